@@ -1,0 +1,23 @@
+# make test   install what is missing, build natively (plain and sanitized), run every test
+# make run    build and run an example script through engcalc
+JOBS ?= $(shell nproc)
+
+.PHONY: test run native asan deps-native
+
+deps-native:
+	tools/install-deps.sh native
+
+native: deps-native
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+asan: deps-native
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+
+test: native asan
+	ctest --preset default -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+run: native
+	build/default/engcalc examples/hydraulic.ecs

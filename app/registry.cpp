@@ -1,0 +1,46 @@
+#include "app/registry.h"
+
+#include <vector>
+
+#include "app/main_page.h"
+#include "app/screens.h"
+
+namespace engcalc {
+
+namespace {
+
+ScreenLayout MakeMenu() {
+  ScreenLayout menu{"menu", "Engineering calculators", {Make<MainPage>}, {}};
+  menu.widgets.push_back(HeadingSpec("Engineering calculators"));
+  for (const ScreenGroup& group : ScreenGroups()) {
+    if (group.screens.empty()) continue;
+    menu.widgets.push_back(HeadingSpec(std::string(group.title)));
+    for (const ScreenLayout* screen : group.screens) {
+      menu.widgets.push_back(ButtonSpec(screen->title, "MANU_ACTION_GotoPage", screen->name));
+    }
+  }
+  return menu;
+}
+
+}  // namespace
+
+std::span<const ScreenGroup> ScreenGroups() {
+  static const ScreenGroup groups[] = {
+      {"Unit converters", ConverterScreens()},
+      {"Mechanical calculators", MechanicalScreens()},
+      {"Thermal tools", ThermalScreens()},
+  };
+  return groups;
+}
+
+std::span<const ScreenLayout* const> AllScreens() {
+  static const ScreenLayout menu = MakeMenu();
+  static const std::vector<const ScreenLayout*> all = [] {
+    std::vector<const ScreenLayout*> list{&menu};
+    for (const ScreenGroup& group : ScreenGroups()) list.insert(list.end(), group.screens.begin(), group.screens.end());
+    return list;
+  }();
+  return all;
+}
+
+}  // namespace engcalc

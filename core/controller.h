@@ -1,0 +1,78 @@
+// The controller base and the platform services a controller may call. A controller holds
+// references to its widgets and the values parsed from them; the runtime creates it when its
+// screen loads, binds its widgets and operations by name, and calls its start and frame hooks.
+// Controllers never call each other and never see a host.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/ads_sdk.h"
+#include "core/number_format.h"
+#include "core/number_rules.h"
+#include "core/widgets.h"
+
+namespace engcalc {
+
+enum class Key { Escape };
+
+// What the platform does for controllers.
+class Services {
+ public:
+  virtual ~Services() = default;
+  // Loads the named screen in place of the current one once the running event returns.
+  virtual void LoadScreen(std::string_view screen) = 0;
+  virtual bool IsAndroid() const = 0;
+  virtual bool KeyHeld(Key key) const = 0;
+  virtual void Quit() = 0;
+  virtual void OpenUrl(std::string_view url) = 0;
+  virtual void Log(std::string_view line) = 0;
+  virtual const NumberFormat& Format() const = 0;
+  virtual AdsSdk& Ads() = 0;
+};
+
+// Connects a controller's widget references and operations to the layout, by name.
+class Binder {
+ public:
+  virtual ~Binder() = default;
+  virtual void Widget(std::string_view name, InputField*& field) = 0;
+  virtual void Widget(std::string_view name, Label*& label) = 0;
+  virtual void Widget(std::string_view name, Dropdown*& list) = 0;
+  virtual void Operation(std::string_view name, std::function<void()> run) = 0;
+  virtual void OperationWithArgument(std::string_view name,
+                                     std::function<void(std::string_view argument)> run) = 0;
+};
+
+class ScreenController {
+ public:
+  virtual ~ScreenController() = default;
+  ScreenController() = default;
+  ScreenController(const ScreenController&) = delete;
+  ScreenController& operator=(const ScreenController&) = delete;
+
+  // Declares the controller's widget fields and public operations.
+  virtual void Bind(Binder& binder) = 0;
+  // Runs once when the screen loads, before the first frame.
+  virtual void Start() {}
+  // Runs once per frame; only controllers that say they have a frame hook are called.
+  virtual void Frame() {}
+  virtual bool HasFrameHook() const { return false; }
+
+  void Attach(Services& services) { services_ = &services; }
+
+ protected:
+  Services& services() const { return *services_; }
+  const NumberFormat& format() const { return services_->Format(); }
+
+  // ParseNumber of the field's whole text; throws ParseError, which ends the caller.
+  float Parse(const InputField& field) const { return ParseNumber(field.text, format()); }
+  std::string Text(float value) const { return NumberText(value, format()); }
+  std::string Result(float value, std::string_view unit) const { return ResultText(value, unit, format()); }
+  std::string Stored(std::string_view text) const { return LocalizedStoredText(text, format()); }
+
+ private:
+  Services* services_ = nullptr;
+};
+
+}  // namespace engcalc

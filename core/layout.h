@@ -1,0 +1,28 @@
+// A screen's layout: its contract name, its title on the menu, the controllers it carries (in
+// layout order, which is the order of their hooks) and its widgets (in display order).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/controller.h"
+#include "core/widgets.h"
+
+namespace engcalc {
+
+using ControllerFactory = std::unique_ptr<ScreenController> (*)();
+
+template <class Controller>
+std::unique_ptr<ScreenController> Make() {
+  return std::make_unique<Controller>();
+}
+
+struct ScreenLayout {
+  std::string name;
+  std::string title;
+  std::vector<ControllerFactory> controllers;
+  std::vector<WidgetSpec> widgets;
+};
+
+}  // namespace engcalc

@@ -1,0 +1,142 @@
+// ParseNumber: our own matcher for the locale's separators and signs, then the C library's
+// correctly rounded decimal-to-double conversion on a normalised text, then a cast to float.
+// One pass over the text; very long digit runs are cut to a fixed length with a sticky digit,
+// which keeps the rounding exact and the work linear.
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/number_rules.h"
+
+namespace engcalc {
+
+namespace {
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view Trim(std::string_view t) {
+  while (!t.empty() && IsSpace(t.front())) t.remove_prefix(1);
+  while (!t.empty() && IsSpace(t.back())) t.remove_suffix(1);
+  return t;
+}
+
+// Significant digits kept; a double needs at most 767 to round correctly.
+constexpr size_t kMaxDigits = 800;
+// Beyond this decimal exponent the value is certainly infinite or zero as a double.
+constexpr int64_t kExponentLimit = 100000;
+
+struct Scanner {
+  std::string_view text;
+  size_t pos = 0;
+
+  bool AtEnd() const { return pos >= text.size(); }
+  bool Take(std::string_view symbol) {
+    if (symbol.empty() || text.substr(pos, symbol.size()) != symbol) return false;
+    pos += symbol.size();
+    return true;
+  }
+  bool TakeDigit(char& d) {
+    if (AtEnd() || !IsDigit(text[pos])) return false;
+    d = text[pos++];
+    return true;
+  }
+};
+
+// A matched number: negative?, significant digits without leading zeros, and the decimal
+// exponent such that the value is 0.digits * 10^exponent.
+struct Matched {
+  bool negative = false;
+  std::string digits;
+  bool sticky = false;  // a non-zero digit was cut off
+  int64_t exponent = 0;
+
+  void AddDigit(char d, bool beforePoint) {
+    if (digits.empty() && d == '0') {
+      if (!beforePoint) --exponent;
+      return;
+    }
+    if (beforePoint) ++exponent;
+    if (digits.size() < kMaxDigits) digits += d;
+    else if (d != '0') sticky = true;
+  }
+};
+
+int64_t Saturate(int64_t v) {
+  if (v > kExponentLimit) return kExponentLimit;
+  if (v < -kExponentLimit) return -kExponentLimit;
+  return v;
+}
+
+bool Match(std::string_view text, const NumberFormat& format, Matched& m) {
+  Scanner s{text};
+  while (!s.AtEnd() && IsSpace(text[s.pos])) ++s.pos;
+  if (s.Take(format.negative)) m.negative = true; else s.Take(format.positive);
+
+  bool anyDigit = false;
+  char d;
+  for (;;) {
+    if (s.TakeDigit(d)) { m.AddDigit(d, true); anyDigit = true; continue; }
+    if (anyDigit && !format.group.empty() && format.group != format.decimal && s.Take(format.group)) continue;
+    break;
+  }
+  if (s.Take(format.decimal)) {
+    while (s.TakeDigit(d)) { m.AddDigit(d, false); anyDigit = true; }
+  }
+  if (!anyDigit) return false;
+
+  if (!s.AtEnd() && (text[s.pos] == 'e' || text[s.pos] == 'E')) {
+    ++s.pos;
+    bool negativeExponent = false;
+    if (s.Take(format.negative)) negativeExponent = true; else s.Take(format.positive);
+    int64_t exponent = 0;
+    bool exponentDigit = false;
+    while (s.TakeDigit(d)) {
+      exponent = Saturate(exponent * 10 + (d - '0'));
+      exponentDigit = true;
+    }
+    if (!exponentDigit) return false;
+    m.exponent = Saturate(m.exponent + (negativeExponent ? -exponent : exponent));
+  }
+  while (!s.AtEnd() && IsSpace(text[s.pos])) ++s.pos;
+  return s.AtEnd();
+}
+
+[[noreturn]] void Fail(ParseError::Kind kind, std::string_view text) {
+  throw ParseError{kind, std::string(text)};
+}
+
+}  // namespace
+
+float ParseNumber(std::string_view text, const NumberFormat& format) {
+  Matched m;
+  m.digits.reserve(32);
+  if (!Match(text, format, m)) {
+    const std::string_view word = Trim(text);
+    if (word == format.positiveInfinity) return INFINITY;
+    if (word == format.negativeInfinity) return -INFINITY;
+    if (word == format.nan) return NAN;
+    Fail(ParseError::Kind::Format, text);
+  }
+  const float zero = m.negative ? -0.0f : 0.0f;
+  if (m.digits.empty() || m.exponent < -400) return zero;
+  if (m.exponent > 400) Fail(ParseError::Kind::Overflow, text);
+
+  std::string normal = m.negative ? "-0." : "0.";
+  normal += m.digits;
+  if (m.sticky) normal += '1';
+  normal += 'e';
+  normal += std::to_string(m.exponent);
+
+  errno = 0;
+  const double wide = std::strtod(normal.c_str(), nullptr);
+  if (errno == ERANGE && std::isinf(wide)) Fail(ParseError::Kind::Overflow, text);
+  const auto narrow = static_cast<float>(wide);
+  if (std::isinf(narrow)) Fail(ParseError::Kind::Overflow, text);
+  return narrow;
+}
+
+}  // namespace engcalc

@@ -1,0 +1,181 @@
+// NumberText: a float's exact value rounded to 7 significant digits, exact halves away from
+// zero. Library formatting (printf, to_chars) rounds halves to even, so the digits are our own:
+// a double estimate decides almost every case, and an exact integer comparison decides the
+// rest (values within a hair of a rounding boundary, exact halves, whole results).
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "core/number_rules.h"
+
+namespace engcalc {
+
+namespace {
+
+// Unsigned integer of up to 256 bits; enough for M * 2^b * 10^k of any float and 7 digits.
+class Big {
+ public:
+  explicit Big(uint32_t v) { limb_[0] = v; }
+
+  void MulSmall(uint32_t m) {
+    uint64_t carry = 0;
+    for (uint32_t& l : limb_) {
+      uint64_t p = static_cast<uint64_t>(l) * m + carry;
+      l = static_cast<uint32_t>(p);
+      carry = p >> 32;
+    }
+  }
+  void MulPow10(int k) {
+    for (; k >= 9; k -= 9) MulSmall(1000000000u);
+    static constexpr uint32_t kSmall[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    if (k > 0) MulSmall(kSmall[k]);
+  }
+  void ShiftLeft(int bits) {
+    const int words = bits / 32;
+    const int rest = bits % 32;
+    for (int i = kLimbs - 1; i >= 0; --i) {
+      uint64_t v = i - words >= 0 ? static_cast<uint64_t>(limb_[i - words]) << rest : 0;
+      if (rest != 0 && i - words - 1 >= 0) v |= limb_[i - words - 1] >> (32 - rest);
+      limb_[i] = static_cast<uint32_t>(v);
+    }
+  }
+  friend int Compare(const Big& a, const Big& b) {
+    for (int i = kLimbs - 1; i >= 0; --i) {
+      if (a.limb_[i] != b.limb_[i]) return a.limb_[i] < b.limb_[i] ? -1 : 1;
+    }
+    return 0;
+  }
+
+ private:
+  static constexpr int kLimbs = 8;
+  std::array<uint32_t, kLimbs> limb_{};
+};
+
+// |x| = mantissa * 2^exp2 exactly.
+struct BinaryValue {
+  uint32_t mantissa;
+  int exp2;
+};
+
+BinaryValue Decompose(float x) {
+  uint32_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  const int biased = static_cast<int>((bits >> 23) & 0xff);
+  const uint32_t fraction = bits & 0x7fffffu;
+  if (biased == 0) return {fraction, -149};
+  return {fraction | 0x800000u, biased - 150};
+}
+
+// Exact test of |x| against (n / 2) * 10^s: negative, zero or positive.
+int CompareHalves(const BinaryValue& v, uint32_t halves, int s) {
+  Big lhs(v.mantissa);  // 2 * |x|, scaled
+  Big rhs(halves);      // n * 10^s, scaled
+  lhs.ShiftLeft(1);
+  if (v.exp2 >= 0) lhs.ShiftLeft(v.exp2); else rhs.ShiftLeft(-v.exp2);
+  if (s >= 0) rhs.MulPow10(s); else lhs.MulPow10(-s);
+  return Compare(lhs, rhs);
+}
+
+double Pow10(int k) {
+  static const std::array<double, 23> exact = [] {
+    std::array<double, 23> t{};
+    double p = 1;
+    for (double& e : t) { e = p; p *= 10; }
+    return t;
+  }();
+  if (k >= 0 && k <= 22) return exact[static_cast<size_t>(k)];
+  return std::pow(10.0, k);
+}
+
+// The 7 significant digits of |x| (1000000 <= digits <= 9999999) and the decimal exponent of
+// the rounded value, so that it equals digits * 10^(exponent - 6).
+struct Rounded {
+  uint32_t digits;
+  int exponent;
+};
+
+Rounded RoundSignificant(float x) {
+  const double magnitude = std::fabs(static_cast<double>(x));
+  const BinaryValue v = Decompose(x);
+  int e = static_cast<int>(std::floor(std::log10(magnitude)));
+  for (;;) {
+    const int s = e - 6;
+    const double q = s >= 0 ? magnitude / Pow10(s) : magnitude * Pow10(-s);
+    // q is |x| / 10^s to within far less than kMargin; near a whole number or a half the
+    // exact comparison decides.
+    constexpr double kMargin = 1e-7;
+    auto whole = static_cast<int64_t>(std::floor(q));
+    const double fraction = q - static_cast<double>(whole);
+    bool up;
+    if (fraction < kMargin || fraction > 1 - kMargin) {
+      whole = static_cast<int64_t>(std::nearbyint(q));
+      up = CompareHalves(v, static_cast<uint32_t>(2 * whole), s) < 0;  // just below it
+      if (up) --whole;
+    } else if (fraction > 0.5 - kMargin && fraction < 0.5 + kMargin) {
+      up = CompareHalves(v, static_cast<uint32_t>(2 * whole + 1), s) >= 0;
+    } else {
+      up = fraction > 0.5;
+    }
+    if (whole < 1000000) { --e; continue; }
+    if (whole > 9999999) { ++e; continue; }
+    uint32_t digits = static_cast<uint32_t>(whole) + (up ? 1u : 0u);
+    if (digits == 10000000u) return {1000000u, e + 1};
+    return {digits, e};
+  }
+}
+
+void AppendExponent(std::string& out, int e, const NumberFormat& format) {
+  out += 'E';
+  out += e < 0 ? format.negative : format.positive;
+  const int magnitude = e < 0 ? -e : e;
+  if (magnitude < 10) out += '0';
+  out += std::to_string(magnitude);
+}
+
+}  // namespace
+
+std::string NumberText(float x, const NumberFormat& format) {
+  if (std::isnan(x)) return format.nan;
+  if (std::isinf(x)) return x > 0 ? format.positiveInfinity : format.negativeInfinity;
+  if (x == 0) return "0";
+
+  const Rounded r = RoundSignificant(x);
+  char digits[8];
+  uint32_t n = r.digits;
+  for (int i = 6; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+  int count = 7;
+  while (count > 1 && digits[count - 1] == '0') --count;
+
+  std::string out;
+  out.reserve(16);
+  if (x < 0) out += format.negative;
+  const int e = r.exponent;
+  if (e > -5 && e < 7) {
+    if (e >= 0) {
+      for (int i = 0; i <= e; ++i) out += i < count ? digits[i] : '0';
+      if (count > e + 1) {
+        out += format.decimal;
+        out.append(digits + e + 1, static_cast<size_t>(count - e - 1));
+      }
+    } else {
+      out += '0';
+      out += format.decimal;
+      out.append(static_cast<size_t>(-e - 1), '0');
+      out.append(digits, static_cast<size_t>(count));
+    }
+    return out;
+  }
+  out += digits[0];
+  if (count > 1) {
+    out += format.decimal;
+    out.append(digits + 1, static_cast<size_t>(count - 1));
+  }
+  AppendExponent(out, e, format);
+  return out;
+}
+
+}  // namespace engcalc

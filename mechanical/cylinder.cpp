@@ -1,0 +1,16 @@
+#include "mechanical/cylinder.h"
+
+#include "core/number_rules.h"
+
+namespace engcalc {
+
+CylinderForces ComputeCylinderForces(float bore, float rod, float pressure, float efficiency) {
+  CylinderForces f{};
+  f.pistonArea = ((bore * bore) * 3.14f) * 0.25f;
+  f.forward = RoundToHundredths((f.pistonArea * pressure) * efficiency);
+  f.annulusArea = f.pistonArea - ((rod * rod) * 3.14f) * 0.25f;
+  f.backward = RoundToHundredths((f.annulusArea * pressure) * efficiency);
+  return f;
+}
+
+}  // namespace engcalc

@@ -1,0 +1,15 @@
+#include "mechanical/screens.h"
+
+#include "app/screens.h"
+
+namespace engcalc {
+
+std::span<const ScreenLayout* const> MechanicalScreens() {
+  static const ScreenLayout* const screens[] = {
+      &AirCylinderScreen(),
+      &HydraulicCylinderScreen(),
+  };
+  return screens;
+}
+
+}  // namespace engcalc

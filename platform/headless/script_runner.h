@@ -1,0 +1,29 @@
+// The headless host: runs the app's screens without a display, driven line by line by a
+// script (commands: open, frame, type, select, press, key, platform, locale, print, expect,
+// ads). What the app asks of the platform is written to `out` as "@" lines as it happens.
+//   exit status 0: the script ran to its end, or the app quit;
+//               1: an `expect` did not hold;
+//               2: the script itself is wrong (the message on `err` names the line).
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/layout.h"
+
+namespace engcalc {
+
+int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
+              std::span<const ScreenLayout* const> screens);
+
+// Splits one script line into words ("" quoting with \" \\ \t \n \r \v \f). Returns false
+// with `error` set when the line cannot be split.
+bool SplitScriptLine(std::string_view line, std::vector<std::string>& words, std::string& error);
+
+// A text quoted as `print` writes it.
+std::string QuoteText(std::string_view text);
+
+}  // namespace engcalc

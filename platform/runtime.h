@@ -1,0 +1,101 @@
+// The screen runtime: loads a screen from its layout (fresh widgets, fresh controllers, widget
+// references bound by name, start hooks run), runs the frame hooks in layout order, and routes
+// widget events to the operations the layout binds. A parse failure ends the event or the
+// controller's frame hook where it happened; the runtime reports it to the host and carries on.
+// Hosts (headless runner, browser) drive it and show its widgets; it never sees a host's
+// display.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/controller.h"
+#include "core/layout.h"
+
+namespace engcalc {
+
+// What a host supplies to the runtime.
+class Host {
+ public:
+  virtual ~Host() = default;
+  virtual bool IsAndroid() const = 0;
+  virtual bool KeyHeld(Key key) const = 0;
+  virtual void Quit() = 0;
+  virtual void OpenUrl(std::string_view url) = 0;
+  virtual void Log(std::string_view line) = 0;
+  virtual const NumberFormat& Format() const = 0;
+  virtual AdsSdk& Ads() = 0;
+  // A parse failure ended `where` (an operation's name, or "frame").
+  virtual void ParseFailed(const ParseError& error, std::string_view where) = 0;
+  // A new screen has been loaded and started.
+  virtual void ScreenLoaded() {}
+};
+
+// The live state of one widget of the current screen.
+struct WidgetState {
+  const WidgetSpec* spec;
+  InputField input;
+  Label label;
+  Dropdown dropdown;
+};
+
+class Runtime final : private Services {
+ public:
+  Runtime(std::span<const ScreenLayout* const> screens, Host& host);
+  ~Runtime() override;
+
+  // Loads a screen now; false (and the current screen stays) when no screen has that name.
+  bool Load(std::string_view name);
+  // Runs every frame hook of the current screen once.
+  void RunFrame();
+
+  // Widget events. `widget` is an index into Widgets() of the current screen.
+  void Edit(size_t widget, std::string text);  // sets the text, raises the edit event
+  void Select(size_t widget, int64_t index);
+  void Press(size_t widget);
+
+  const ScreenLayout* Current() const { return current_; }
+  std::span<WidgetState> Widgets() { return widgets_; }
+  std::optional<size_t> FindWidget(std::string_view name) const;
+  // The button bound to `action` (and `argument`, when one is given).
+  std::optional<size_t> FindButton(std::string_view action, std::optional<std::string_view> argument) const;
+  const ScreenLayout* FindScreen(std::string_view name) const;
+  std::span<const ScreenLayout* const> Screens() const { return screens_; }
+
+ private:
+  class ScreenBinder;
+  using Operation = std::function<void(std::string_view)>;
+
+  // Services, as controllers see them.
+  void LoadScreen(std::string_view screen) override;
+  bool IsAndroid() const override { return host_.IsAndroid(); }
+  bool KeyHeld(Key key) const override { return host_.KeyHeld(key); }
+  void Quit() override { host_.Quit(); }
+  void OpenUrl(std::string_view url) override { host_.OpenUrl(url); }
+  void Log(std::string_view line) override { host_.Log(line); }
+  const NumberFormat& Format() const override { return host_.Format(); }
+  AdsSdk& Ads() override { return host_.Ads(); }
+
+  void Invoke(std::string_view action, std::string_view argument);
+  void LoadPending();
+  void Build(const ScreenLayout& layout);
+
+  std::span<const ScreenLayout* const> screens_;
+  Host& host_;
+  const ScreenLayout* current_ = nullptr;
+  std::vector<WidgetState> widgets_;
+  std::vector<std::unique_ptr<ScreenController>> controllers_;
+  std::vector<ScreenController*> frameHooks_;
+  std::map<std::string, Operation, std::less<>> operations_;
+  std::optional<std::string> pending_;
+};
+
+}  // namespace engcalc

@@ -1,0 +1,7 @@
+#include "app/screens.h"
+
+namespace engcalc {
+
+std::span<const ScreenLayout* const> ThermalScreens() { return {}; }
+
+}  // namespace engcalc

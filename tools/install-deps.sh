@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the given parts of the build need, when they are missing.
+#   tools/install-deps.sh native   compiler, CMake, GoogleTest, Google Benchmark
+set -euo pipefail
+
+packages=()
+for part in "$@"; do
+  case "$part" in
+    native) packages+=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev) ;;
+    *) echo "install-deps: unknown part $part" >&2; exit 2 ;;
+  esac
+done
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+echo "install-deps: installing ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
