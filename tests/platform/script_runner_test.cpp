@@ -1,0 +1,128 @@
+// The headless runner's own behaviour: word splitting and quoting, exit statuses and their
+// messages, and the "@" lines of what the app asks of the platform.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/link.h"
+#include "app/settings.h"
+#include "app/main_page.h"
+#include "app/registry.h"
+#include "platform/headless/script_runner.h"
+
+namespace engcalc {
+namespace {
+
+struct ScriptRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+ScriptRun RunText(const std::string& script, std::span<const ScreenLayout* const> screens = AllScreens()) {
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  const int status = RunScript(in, out, err, screens);
+  return {status, out.str(), err.str()};
+}
+
+TEST(ScriptWords, QuotingRoundTrips) {
+  const std::string texts[] = {"", "plain", "two words", "quote \" and \\ backslash", "\t\n\r\v\f",
+                               "Ø6mm kg*m² kcal/N㎥", "\\x stays"};
+  for (const std::string& text : texts) {
+    std::vector<std::string> words;
+    std::string error;
+    ASSERT_TRUE(SplitScriptLine("type NBInput " + QuoteText(text), words, error)) << error;
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[2], text);
+  }
+}
+
+TEST(ScriptWords, UnknownEscapeKeepsBothCharacters) {
+  std::vector<std::string> words;
+  std::string error;
+  ASSERT_TRUE(SplitScriptLine(R"(x "a\qb" c"d)", words, error));
+  EXPECT_EQ(words, (std::vector<std::string>{"x", "a\\qb", "c\"d"}));
+}
+
+TEST(ScriptStatus, ScriptErrorsNameTheLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"bogus", "line 1: unknown command"},
+      {"# comment\n\nopen nowhere", "line 3: unknown screen"},
+      {"open", "line 1: open: missing word"},
+      {"open menu menu", "line 1: open: extra word"},
+      {"open air-cylinder\ntype Nope 1", "line 2: no widget named \"Nope\""},
+      {"open air-cylinder\ntype ForwardForceAnswer 1", "line 2: ForwardForceAnswer is not an input field"},
+      {"open air-cylinder\npress Nothing", "line 2: no button on screen air-cylinder is bound to Nothing"},
+      {"press MANU_ACTION_GotoPage nowhere", "line 1: no button on screen menu"},
+      {"frame x", "line 1: frame count is not a whole number"},
+      {"frame -1", "line 1: frame count must be"},
+      {"key Enter", "line 1: unknown key"},
+      {"platform ios", "line 1: unknown platform"},
+      {"locale xx", "line 1: unknown locale"},
+      {"print \"unterminated", "line 1: unterminated quoted word"},
+      {"ads loaded", "line 1: no interstitial is loading"},
+      {"expect", "line 1: expect: missing word"},
+  };
+  for (const auto& [script, message] : cases) {
+    const ScriptRun run = RunText(script);
+    EXPECT_EQ(run.status, 2) << script;
+    EXPECT_NE(run.err.find(message), std::string::npos) << script << " -> " << run.err;
+  }
+}
+
+TEST(ScriptStatus, FailedExpectationStopsWithStatusOne) {
+  const ScriptRun run = RunText("open air-cylinder\nexpect ForwardForceAnswer \"1kg\"\nbogus");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("line 2: expected ForwardForceAnswer \"1kg\", found \"\""), std::string::npos) << run.err;
+}
+
+TEST(ScriptStatus, CompleteScriptExitsZeroAndPrintsInLayoutOrder) {
+  const ScriptRun run = RunText("open air-cylinder\ntype IDInput \" 10 \"\nprint IDInput ForwardForceAnswer");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "IDInput \" 10 \"\nForwardForceAnswer \"\"\n");
+}
+
+TEST(PlatformLines, BackKeyQuitsOnlyOnAndroid) {
+  EXPECT_EQ(RunText("key Escape\nframe\nprint").out.find("@quit"), std::string::npos);
+  const ScriptRun android = RunText("platform android\nopen hydraulic-cylinder\nkey Escape\nframe 2\nbogus");
+  EXPECT_EQ(android.status, 0);
+  EXPECT_EQ(android.out, "@quit\n");
+  // The key is held for the next frame only.
+  EXPECT_EQ(RunText("platform android\nkey Escape\nplatform desktop\nframe\nplatform android\nframe").out, "");
+}
+
+TEST(PlatformLines, ParseFailureIsReportedAndTheAppCarriesOn) {
+  const ScriptRun run = RunText("open air-cylinder\ntype IDInput 1e39\ntype IDInput abc\ntype IDInput 2\nprint IDInput");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "@error overflow GetIDInfo \"1e39\"\n@error format GetIDInfo \"abc\"\nIDInput \"2\"\n");
+}
+
+// A test screen carrying every article button.
+ScreenLayout ArticleScreen() {
+  ScreenLayout layout{"articles", "Articles", {Make<Link>, Make<MainPage>}, {}};
+  for (const char* op : {"aircylinder", "oilcylinder", "bolt", "spring", "parabola", "pipe"}) {
+    layout.widgets.push_back(ButtonSpec(op, op));
+  }
+  return layout;
+}
+
+TEST(PlatformLines, EachArticleOpensItsOwnNumber) {
+  static const ScreenLayout articles = ArticleScreen();
+  static const ScreenLayout* const screens[] = {AllScreens()[0], &articles};
+  const ScriptRun run = RunText(
+      "open articles\npress aircylinder\npress oilcylinder\npress bolt\npress spring\npress parabola\npress pipe",
+      screens);
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string expected;
+  for (int article = 13; article <= 18; ++article) expected += "@url " + Link::ArticleAddress(article) + "\n";
+  EXPECT_EQ(run.out, expected);
+  // Base, a single "/", the article number, and the one query key.
+  EXPECT_EQ(Link::ArticleAddress(15),
+            std::string(settings::ArticleSiteBase) + "/15?category=" + std::string(settings::ArticleCategory));
+}
+
+}  // namespace
+}  // namespace engcalc
