@@ -1,8 +1,9 @@
 # make test   install what is missing, build natively (plain and sanitized), run every test
 # make run    build and run an example script through engcalc
+# make bench  benchmarks, each a ratio against a reference measured in the same run
 JOBS ?= $(shell nproc)
 
-.PHONY: test run native asan deps-native
+.PHONY: test run bench native asan deps-native
 
 deps-native:
 	tools/install-deps.sh native
@@ -21,3 +22,7 @@ test: native asan
 
 run: native
 	build/default/engcalc examples/hydraulic.ecs
+
+bench: native
+	cmake --build --preset default --target engcalc_bench -j $(JOBS)
+	build/default/engcalc_bench

@@ -50,17 +50,22 @@ struct Scanner {
 // exponent such that the value is 0.digits * 10^exponent.
 struct Matched {
   bool negative = false;
-  std::string digits;
-  bool sticky = false;  // a non-zero digit was cut off
+  std::string* digits = nullptr;  // collects the digits when set
+  size_t count = 0;               // significant digits seen
+  uint64_t leading = 0;           // the first 19 of them as an integer
+  bool sticky = false;            // a non-zero digit was cut off
   int64_t exponent = 0;
 
   void AddDigit(char d, bool beforePoint) {
-    if (digits.empty() && d == '0') {
+    if (count == 0 && d == '0') {
       if (!beforePoint) --exponent;
       return;
     }
     if (beforePoint) ++exponent;
-    if (digits.size() < kMaxDigits) digits += d;
+    if (count < 19) leading = leading * 10 + static_cast<uint64_t>(d - '0');
+    ++count;
+    if (digits == nullptr) return;
+    if (digits->size() < kMaxDigits) *digits += d;
     else if (d != '0') sticky = true;
   }
 };
@@ -109,11 +114,22 @@ bool Match(std::string_view text, const NumberFormat& format, Matched& m) {
   throw ParseError{kind, std::string(text)};
 }
 
+// value = leading * 10^power exactly rounded, when both factors are exact doubles (at most 2^53
+// and 10^22) so that a single multiplication or division rounds once.
+bool FastDouble(uint64_t leading, int64_t power, double& value) {
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (leading > (uint64_t{1} << 53) || power < -22 || power > 22) return false;
+  const auto w = static_cast<double>(leading);
+  value = power < 0 ? w / kPow10[-power] : w * kPow10[power];
+  return true;
+}
+
 }  // namespace
 
 float ParseNumber(std::string_view text, const NumberFormat& format) {
   Matched m;
-  m.digits.reserve(32);
   if (!Match(text, format, m)) {
     const std::string_view word = Trim(text);
     if (word == format.positiveInfinity) return INFINITY;
@@ -122,18 +138,25 @@ float ParseNumber(std::string_view text, const NumberFormat& format) {
     Fail(ParseError::Kind::Format, text);
   }
   const float zero = m.negative ? -0.0f : 0.0f;
-  if (m.digits.empty() || m.exponent < -400) return zero;
+  if (m.count == 0 || m.exponent < -400) return zero;
   if (m.exponent > 400) Fail(ParseError::Kind::Overflow, text);
 
-  std::string normal = m.negative ? "-0." : "0.";
-  normal += m.digits;
-  if (m.sticky) normal += '1';
-  normal += 'e';
-  normal += std::to_string(m.exponent);
-
-  errno = 0;
-  const double wide = std::strtod(normal.c_str(), nullptr);
-  if (errno == ERANGE && std::isinf(wide)) Fail(ParseError::Kind::Overflow, text);
+  double wide;
+  if (m.count > 19 || !FastDouble(m.leading, m.exponent - static_cast<int64_t>(m.count), wide)) {
+    // The general case: the C library's correctly rounded conversion of the normalised text.
+    std::string digits;
+    Matched full;
+    full.digits = &digits;
+    Match(text, format, full);
+    std::string normal = "0." + digits;
+    if (full.sticky) normal += '1';
+    normal += 'e';
+    normal += std::to_string(full.exponent);
+    errno = 0;
+    wide = std::strtod(normal.c_str(), nullptr);
+    if (errno == ERANGE && std::isinf(wide)) Fail(ParseError::Kind::Overflow, text);
+  }
+  if (m.negative) wide = -wide;
   const auto narrow = static_cast<float>(wide);
   if (std::isinf(narrow)) Fail(ParseError::Kind::Overflow, text);
   return narrow;

@@ -5,7 +5,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/number_rules.h"
 
@@ -77,15 +79,27 @@ int CompareHalves(const BinaryValue& v, uint32_t halves, int s) {
   return Compare(lhs, rhs);
 }
 
+// 10^k as the nearest double, for every k a float's digits need. Exact up to 10^22; beyond,
+// off by at most half a unit in the last place, which the margin below absorbs.
 double Pow10(int k) {
-  static const std::array<double, 23> exact = [] {
-    std::array<double, 23> t{};
-    double p = 1;
-    for (double& e : t) { e = p; p *= 10; }
+  static const std::array<double, 121> table = [] {
+    std::array<double, 121> t{};
+    for (int i = -60; i <= 60; ++i) {
+      const std::string text = "1e" + std::to_string(i);
+      t[static_cast<size_t>(i + 60)] = std::strtod(text.c_str(), nullptr);
+    }
     return t;
   }();
-  if (k >= 0 && k <= 22) return exact[static_cast<size_t>(k)];
-  return std::pow(10.0, k);
+  return table[static_cast<size_t>(k + 60)];
+}
+
+// floor(log10(magnitude)), from the binary exponent and one comparison.
+int DecimalExponent(double magnitude) {
+  int binary;
+  std::frexp(magnitude, &binary);  // magnitude in [2^(binary-1), 2^binary)
+  int e = ((binary - 1) * 78913) >> 18;  // floor((binary - 1) * log10(2)), never too high
+  if (magnitude >= Pow10(e + 1)) ++e;
+  return e;
 }
 
 // The 7 significant digits of |x| (1000000 <= digits <= 9999999) and the decimal exponent of
@@ -98,7 +112,7 @@ struct Rounded {
 Rounded RoundSignificant(float x) {
   const double magnitude = std::fabs(static_cast<double>(x));
   const BinaryValue v = Decompose(x);
-  int e = static_cast<int>(std::floor(std::log10(magnitude)));
+  int e = DecimalExponent(magnitude);
   for (;;) {
     const int s = e - 6;
     const double q = s >= 0 ? magnitude / Pow10(s) : magnitude * Pow10(-s);
