@@ -54,7 +54,7 @@ ScreenLayout BoilerLayout(std::string name, std::string title, ControllerFactory
   layout.widgets = {
       HeadingSpec(std::move(title)),
       InputSpec("ASInput", "Steam output (kg/h)", "GetASInfo"),
-      DropdownSpec("THDropdown", "Steam", std::move(enthalpies)),
+      DropdownSpec("THDropdown", "Steam (enthalpy preset)", std::move(enthalpies)),
       InputSpec("THInput", "Steam enthalpy (kcal/kg)", "GetTHInfo"),
       InputSpec("WTInput", "Feed-water temperature (°C)", "GetWTInfo"),
       DropdownSpec("STDropdown", "Fuel kind", std::move(kinds)),
