@@ -25,9 +25,6 @@ class AreaConverter final : public UnitConverter {
 
 }  // namespace
 
-const ScreenLayout& AreaScreen() {
-  static const ScreenLayout layout = ConverterLayout("area", "Area", Make<AreaConverter>, kUnits);
-  return layout;
-}
+const ScreenLayout& AreaScreen() { return ConverterScreen<AreaConverter>("area", "Area", kUnits); }
 
 }  // namespace engcalc

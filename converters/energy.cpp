@@ -35,9 +35,6 @@ class EnergyConverter final : public UnitConverter {
 
 }  // namespace
 
-const ScreenLayout& EnergyScreen() {
-  static const ScreenLayout layout = ConverterLayout("energy", "Energy", Make<EnergyConverter>, kUnits);
-  return layout;
-}
+const ScreenLayout& EnergyScreen() { return ConverterScreen<EnergyConverter>("energy", "Energy", kUnits); }
 
 }  // namespace engcalc

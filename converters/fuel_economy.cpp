@@ -31,9 +31,6 @@ class FuelConverter final : public UnitConverter {
 
 }  // namespace
 
-const ScreenLayout& FuelEconomyScreen() {
-  static const ScreenLayout layout = ConverterLayout("fuel-economy", "Fuel economy", Make<FuelConverter>, kUnits);
-  return layout;
-}
+const ScreenLayout& FuelEconomyScreen() { return ConverterScreen<FuelConverter>("fuel-economy", "Fuel economy", kUnits); }
 
 }  // namespace engcalc

@@ -31,9 +31,6 @@ class LengthConverter final : public UnitConverter {
 
 }  // namespace
 
-const ScreenLayout& LengthScreen() {
-  static const ScreenLayout layout = ConverterLayout("length", "Length", Make<LengthConverter>, kUnits);
-  return layout;
-}
+const ScreenLayout& LengthScreen() { return ConverterScreen<LengthConverter>("length", "Length", kUnits); }
 
 }  // namespace engcalc

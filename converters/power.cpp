@@ -34,9 +34,6 @@ class PowerConverter final : public UnitConverter {
 
 }  // namespace
 
-const ScreenLayout& PowerScreen() {
-  static const ScreenLayout layout = ConverterLayout("power", "Power", Make<PowerConverter>, kUnits);
-  return layout;
-}
+const ScreenLayout& PowerScreen() { return ConverterScreen<PowerConverter>("power", "Power", kUnits); }
 
 }  // namespace engcalc

@@ -32,9 +32,6 @@ class PressureConvertor final : public UnitConverter {
 
 }  // namespace
 
-const ScreenLayout& PressureScreen() {
-  static const ScreenLayout layout = ConverterLayout("pressure", "Pressure", Make<PressureConvertor>, kUnits);
-  return layout;
-}
+const ScreenLayout& PressureScreen() { return ConverterScreen<PressureConvertor>("pressure", "Pressure", kUnits); }
 
 }  // namespace engcalc

@@ -30,9 +30,6 @@ class SpeedConverter final : public UnitConverter {
 
 }  // namespace
 
-const ScreenLayout& SpeedScreen() {
-  static const ScreenLayout layout = ConverterLayout("speed", "Speed", Make<SpeedConverter>, kUnits);
-  return layout;
-}
+const ScreenLayout& SpeedScreen() { return ConverterScreen<SpeedConverter>("speed", "Speed", kUnits); }
 
 }  // namespace engcalc

@@ -27,9 +27,6 @@ class TempConverter final : public UnitConverter {
 
 }  // namespace
 
-const ScreenLayout& TemperatureScreen() {
-  static const ScreenLayout layout = ConverterLayout("temperature", "Temperature", Make<TempConverter>, kUnits);
-  return layout;
-}
+const ScreenLayout& TemperatureScreen() { return ConverterScreen<TempConverter>("temperature", "Temperature", kUnits); }
 
 }  // namespace engcalc

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/controller.h"
@@ -110,5 +111,12 @@ class UnitConverter : public ScreenController {
 // row order), one label per row with its unit symbol, and the menu button.
 ScreenLayout ConverterLayout(std::string name, std::string title, ControllerFactory converter,
                              std::span<const UnitRow> rows);
+
+// The one layout of the screen whose controller is Converter, made on first use.
+template <class Converter>
+const ScreenLayout& ConverterScreen(std::string name, std::string title, std::span<const UnitRow> rows) {
+  static const ScreenLayout layout = ConverterLayout(std::move(name), std::move(title), Make<Converter>, rows);
+  return layout;
+}
 
 }  // namespace engcalc

@@ -31,9 +31,6 @@ class VolumeConverter final : public UnitConverter {
 
 }  // namespace
 
-const ScreenLayout& VolumeScreen() {
-  static const ScreenLayout layout = ConverterLayout("volume", "Volume", Make<VolumeConverter>, kUnits);
-  return layout;
-}
+const ScreenLayout& VolumeScreen() { return ConverterScreen<VolumeConverter>("volume", "Volume", kUnits); }
 
 }  // namespace engcalc

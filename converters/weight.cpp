@@ -43,9 +43,6 @@ class WeightConverter final : public UnitConverter {
 
 }  // namespace
 
-const ScreenLayout& WeightScreen() {
-  static const ScreenLayout layout = ConverterLayout("weight", "Weight", Make<WeightConverter>, kUnits);
-  return layout;
-}
+const ScreenLayout& WeightScreen() { return ConverterScreen<WeightConverter>("weight", "Weight", kUnits); }
 
 }  // namespace engcalc
