@@ -1,0 +1,32 @@
+// Temperature converter: four scales, base unit the degree Celsius. The factor 9/5 is never
+// folded into one constant: every step multiplies by 9 and divides by 5, or the reverse.
+#include "converters/screens.h"
+#include "converters/units_table.h"
+
+namespace engcalc {
+
+namespace {
+
+constexpr UnitRow kUnits[] = {
+    // label      drop-down option            symbol  number to °C                              °C to unit
+    {"CAnswer",   "Degree Celsius (°C)",      "°C",   {},                                       {}},
+    {"KAnswer",   "Kelvin (K)",               "K",    {Minus(273.15f)},                         {Plus(273.15f)}},
+    {"FAnswer",   "Degree Fahrenheit (°F)",   "°F",   {Minus(32.0f), Times(5.0f), Over(9.0f)},  {Times(9.0f), Over(5.0f), Plus(32.0f)}},
+    {"RAnswer",   "Degree Rankine (°R)",      "°R",   {Times(5.0f), Over(9.0f), Minus(273.15f)}, {Plus(273.15f), Times(9.0f), Over(5.0f)}},
+};
+
+constexpr Deviation kDeviations[] = {
+    // Kelvin to Rankine straight from the entered number, not through Celsius.
+    {1, "RAnswer", Deviation::From::NB, {Times(9.0f), Over(5.0f)}},
+};
+
+class TempConverter final : public UnitConverter {
+ public:
+  TempConverter() : UnitConverter(kUnits, kDeviations) {}
+};
+
+}  // namespace
+
+const ScreenLayout& TemperatureScreen() { return ConverterScreen<TempConverter>("temperature", "Temperature", kUnits); }
+
+}  // namespace engcalc

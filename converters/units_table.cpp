@@ -1,0 +1,93 @@
+#include "converters/units_table.h"
+
+#include <stdexcept>
+
+#include "app/main_page.h"
+
+namespace engcalc {
+
+float Step::Apply(float x) const {
+  switch (op) {
+    case Op::Times: return x * c;
+    case Op::Over: return x / c;
+    case Op::Plus: return x + c;
+    case Op::Minus: return x - c;
+    case Op::Into: return c / x;
+  }
+  return x;
+}
+
+float Steps::Apply(float x) const {
+  for (std::size_t i = 0; i < count_; ++i) x = steps_[i].Apply(x);
+  return x;
+}
+
+namespace {
+
+std::size_t RowOf(std::span<const UnitRow> rows, std::string_view label) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].label == label) return i;
+  }
+  throw std::logic_error("units table has no label " + std::string(label));
+}
+
+}  // namespace
+
+UnitConverter::UnitConverter(std::span<const UnitRow> rows, std::span<const Deviation> deviations)
+    : rows_(rows), labels_(rows.size(), nullptr) {
+  for (const Deviation& d : deviations) {
+    const std::size_t row = RowOf(rows, d.label);
+    if (d.index >= rows.size() || d.index == row) {
+      throw std::logic_error("deviation of " + std::string(d.label) + " under an invalid index");
+    }
+    overrides_.push_back({d.index, row, &d});
+  }
+}
+
+void UnitConverter::Bind(Binder& binder) {
+  binder.Widget("NBInput", NBInput);
+  binder.Widget("UnitDropdown", UnitDropdown);
+  for (std::size_t i = 0; i < rows_.size(); ++i) binder.Widget(rows_[i].label, labels_[i]);
+  binder.Operation("GetNBInfo", [this] { GetNBInfo(); });
+}
+
+void UnitConverter::Start() {
+  for (Label* label : labels_) label->text = "";
+}
+
+float UnitConverter::Convert(std::size_t selected, std::size_t row, float base) const {
+  for (const Override& o : overrides_) {
+    if (o.index == selected && o.row == row) {
+      return o.deviation->steps.Apply(o.deviation->from == Deviation::From::NB ? NB : base);
+    }
+  }
+  return rows_[row].fromBase.Apply(base);
+}
+
+void UnitConverter::Refresh() {
+  const int64_t k = UnitDropdown->value;
+  if (k < 0 || static_cast<uint64_t>(k) >= rows_.size()) return;
+  const auto selected = static_cast<std::size_t>(k);
+  const float base = rows_[selected].toBase.Apply(NB);
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    labels_[row]->text = Text(row == selected ? NB : Convert(selected, row, base));
+  }
+}
+
+ScreenLayout ConverterLayout(std::string name, std::string title, ControllerFactory converter,
+                             std::span<const UnitRow> rows) {
+  std::vector<std::string> options;
+  for (const UnitRow& row : rows) options.emplace_back(row.option);
+
+  ScreenLayout layout{std::move(name), title, {converter, Make<MainPage>}, {}};
+  layout.widgets.push_back(HeadingSpec(std::move(title)));
+  layout.widgets.push_back(InputSpec("NBInput", "Value", "GetNBInfo"));
+  layout.widgets.push_back(DropdownSpec("UnitDropdown", "Unit of the value", std::move(options)));
+  for (const UnitRow& row : rows) {
+    layout.widgets.push_back(LabelSpec(std::string(row.label), {}, std::string(row.symbol)));
+  }
+  layout.widgets.push_back(MenuButtonSpec());
+  return layout;
+}
+
+}  // namespace engcalc

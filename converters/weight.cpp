@@ -1,0 +1,48 @@
+// Weight converter: eleven units of mass, base unit the milligram. The ton is the metric
+// tonne; don, nyang, gun and gwan are the traditional Korean units of 3.75 g, 37.5 g, 600 g
+// and 3.75 kg.
+#include "converters/screens.h"
+#include "converters/units_table.h"
+
+namespace engcalc {
+
+namespace {
+
+constexpr UnitRow kUnits[] = {
+    // label          drop-down option        symbol   number to mg              mg to unit
+    {"mgAnswer",      "Milligram (mg)",       "mg",    {},                       {}},
+    {"gAnswer",       "Gram (g)",             "g",     {Times(1000.0f)},         {Times(0.001f)}},
+    {"kgAnswer",      "Kilogram (kg)",        "kg",    {Times(1000000.0f)},      {Times(1e-6f)}},
+    {"tonAnswer",     "Tonne (t)",            "t",     {Times(1e9f)},            {Times(1e-9f)}},
+    {"grainAnswer",   "Grain (gr)",           "gr",    {Over(0.015432359f)},     {Times(0.015432359f)}},
+    {"ozAnswer",      "Ounce (oz)",           "oz",    {Over(3.5273963e-5f)},    {Times(3.5273963e-5f)}},
+    {"lbAnswer",      "Pound (lb)",           "lb",    {Over(2.2046227e-6f)},    {Times(2.2046227e-6f)}},
+    {"donAnswer",     "Don (3.75 g)",         "don",   {Over(0.00026666667f)},   {Times(0.00026666667f)}},
+    {"gunAnswer",     "Gun (600 g)",          "gun",   {Over(1.6666667e-6f)},    {Times(1.6666667e-6f)}},
+    // The gwan constant ends in 6, the nyang constant in 7.
+    {"gwanAnswer",    "Gwan (3.75 kg)",       "gwan",  {Over(2.6666666e-7f)},    {Times(2.6666666e-7f)}},
+    {"nyangAnswer",   "Nyang (37.5 g)",       "nyang", {Over(2.6666667e-5f)},    {Times(2.6666667e-5f)}},
+};
+
+// Among the metric units some labels step down from the entered number by thousands instead
+// of using the base value.
+constexpr Deviation kDeviations[] = {
+    {0, "kgAnswer",  Deviation::From::NB,   {Times(0.001f), Times(0.001f)}},
+    {0, "tonAnswer", Deviation::From::NB,   {Times(0.001f), Times(0.001f), Times(0.001f)}},
+    {1, "kgAnswer",  Deviation::From::NB,   {Times(0.001f)}},
+    {1, "tonAnswer", Deviation::From::NB,   {Times(0.001f), Times(0.001f)}},
+    {2, "gAnswer",   Deviation::From::NB,   {Times(1000.0f)}},
+    {2, "tonAnswer", Deviation::From::NB,   {Times(0.001f)}},
+    {3, "kgAnswer",  Deviation::From::Base, {Times(0.001f), Times(0.001f)}},
+};
+
+class WeightConverter final : public UnitConverter {
+ public:
+  WeightConverter() : UnitConverter(kUnits, kDeviations) {}
+};
+
+}  // namespace
+
+const ScreenLayout& WeightScreen() { return ConverterScreen<WeightConverter>("weight", "Weight", kUnits); }
+
+}  // namespace engcalc
