@@ -8,6 +8,13 @@ std::span<const ScreenLayout* const> MechanicalScreens() {
   static const ScreenLayout* const screens[] = {
       &AirCylinderScreen(),
       &HydraulicCylinderScreen(),
+      &BoltScreen(),
+      &PipeScreen(),
+      &ProjectileScreen(),
+      &KineticPotentialScreen(),
+      &FlowScreen(),
+      &SpringScreen(),
+      &ConveyorScreen(),
   };
   return screens;
 }

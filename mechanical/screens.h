@@ -7,5 +7,12 @@ namespace engcalc {
 
 const ScreenLayout& AirCylinderScreen();
 const ScreenLayout& HydraulicCylinderScreen();
+const ScreenLayout& BoltScreen();
+const ScreenLayout& PipeScreen();
+const ScreenLayout& ProjectileScreen();
+const ScreenLayout& KineticPotentialScreen();
+const ScreenLayout& FlowScreen();
+const ScreenLayout& SpringScreen();
+const ScreenLayout& ConveyorScreen();
 
 }  // namespace engcalc
