@@ -150,9 +150,11 @@ const page = {
   },
 
   // Close the app window where the browser allows it, otherwise leave the app.
+  // An installed app's window may be closed by script; a browser tab cannot, so the page leaves.
   quit() {
     quitting = true;
-    window.close();
+    document.documentElement.dataset.quitting = "true";
+    if (matchMedia("(display-mode: standalone)").matches) window.close();
     location.replace("about:blank");
   },
 
