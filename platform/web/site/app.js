@@ -19,6 +19,7 @@ let current = "";        // name of the screen shown
 let widgets = [];        // DOM element of each widget of the current screen, by layout index
 let building = null;     // the screen being described: { fragment, firstHeading, lastDropdown }
 let quitting = false;
+let firstDrawn = false;
 
 // The back key: held while Escape is down, and for one frame after any press (or Android back
 // gesture), so that a quick tap between two frames is still seen.
@@ -133,6 +134,10 @@ const page = {
     building = null;
     history.replaceState(history.state, "", `#/${current}`);
     window.scrollTo(0, 0);
+    if (!firstDrawn) {
+      firstDrawn = true;
+      performance.mark("engcalc-first-screen");
+    }
   },
 
   showText(index, text) {
