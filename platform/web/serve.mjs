@@ -1,12 +1,14 @@
 // Serves the built site on 127.0.0.1: the right content types (application/wasm for the app),
 // the Content-Security-Policy header, gzip where the browser accepts it, and article addresses
-// ("/13?category=7") answered by the shipped page (13.html).
+// ("/13?category=7", the app's default with an empty ArticleSiteBase) answered by the shipped
+// page (13.html).
 //   node serve.mjs SITE_DIR        port from $PORT, 8000 by default
 // Prints http://127.0.0.1:PORT/ on a line of its own once the server answers.
 import { createServer, get } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize, sep } from "node:path";
 import { gzipSync } from "node:zlib";
+import { createHash } from "node:crypto";
 
 const root = normalize(process.argv[2] || ".");
 const port = Number(process.env.PORT || 8000);
@@ -70,6 +72,13 @@ const server = createServer(async (request, response) => {
   }
   headers["Content-Type"] = types[extname(file)] || "application/octet-stream";
   headers["Vary"] = "Accept-Encoding";
+  // Revalidation by content, so that the service worker's copy of files the page has just
+  // loaded costs a 304, not a second download.
+  headers["ETag"] = `"${createHash("sha256").update(body).digest("base64url").slice(0, 22)}"`;
+  if (request.headers["if-none-match"] === headers["ETag"]) {
+    response.writeHead(304, headers).end();
+    return;
+  }
   if (/\bgzip\b/.test(request.headers["accept-encoding"] || "")) {
     body = gzipSync(body, { level: 9 });
     headers["Content-Encoding"] = "gzip";
