@@ -19,6 +19,7 @@ import { ANDROID_UA } from "./support.mjs";
 
 const BLANKS = " \t\r\v\f";
 const ESCAPES = { '"': '"', "\\": "\\", t: "\t", n: "\n", r: "\r", v: "\v", f: "\f" };
+const MAX_FRAMES = 5000;
 const LOCALES = { en: "en-US", de: "de-DE", invariant: "en-US" };
 
 // Splits a script line into words, as engcalc does.
@@ -166,6 +167,7 @@ export class Replayer {
       }
       case "frame": {
         const n = w.length > 1 ? Number(w[1]) : 1;
+        if (n > MAX_FRAMES) throw new CannotDo(`${n} frames are more than a replay runs (${MAX_FRAMES})`);
         if (n > 0) await page.clock.runFor(16 * n);
         await this.checkQuit();
         break;
