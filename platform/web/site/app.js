@@ -31,7 +31,10 @@ let escapeLatched = false;
 function sendFormat() {
   const parts = new Intl.NumberFormat(navigator.language, { useGrouping: true }).formatToParts(1234567.5);
   const part = (type, fallback) => (parts.find((p) => p.type === type) || { value: fallback }).value;
-  app.ccall("engcalc_set_format", null, ["string", "string"], [part("decimal", "."), part("group", ",")]);
+  const decimal = part("decimal", ".");
+  let group = part("group", decimal === "," ? "." : ",");
+  if (group === decimal) group = decimal === "," ? "." : ",";  // never read one symbol two ways
+  app.ccall("engcalc_set_format", null, ["string", "string"], [decimal, group]);
 }
 
 let nextId = 0;
