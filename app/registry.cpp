@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "app/ads/ad_screen.h"
+#include "app/ads/banner.h"
 #include "app/main_page.h"
 #include "app/screens.h"
 
@@ -9,8 +11,11 @@ namespace engcalc {
 
 namespace {
 
+// The menu is the only screen that carries adverts: a banner below its buttons, and an
+// interstitial shown only when the user asks for one, so no advert ever interrupts a
+// calculation or covers a result.
 ScreenLayout MakeMenu() {
-  ScreenLayout menu{"menu", "Engineering calculators", {Make<MainPage>}, {}};
+  ScreenLayout menu{"menu", "Engineering calculators", {Make<MainPage>, Make<Banner>, Make<AdScreen>}, {}};
   menu.widgets.push_back(HeadingSpec("Engineering calculators"));
   for (const ScreenGroup& group : ScreenGroups()) {
     if (group.screens.empty()) continue;
@@ -19,6 +24,8 @@ ScreenLayout MakeMenu() {
       menu.widgets.push_back(ButtonSpec(screen->title, "MANU_ACTION_GotoPage", screen->name));
     }
   }
+  menu.widgets.push_back(NoteSpec("engcalc is free and shows adverts only here, on the menu."));
+  menu.widgets.push_back(ButtonSpec("Show an advert to support engcalc", "ShowInterstitial"));
   return menu;
 }
 

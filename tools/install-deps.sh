@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the given parts of the build need, when they are missing.
 #   tools/install-deps.sh native   compiler, CMake, GoogleTest, Google Benchmark
+#   tools/install-deps.sh web      emscripten, Chromium, Node.js and npm (the web app and its tests)
 set -euo pipefail
 
 packages=()
 for part in "$@"; do
   case "$part" in
     native) packages+=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev) ;;
+    web)
+      packages+=(cmake make emscripten chromium)
+      # Node.js may come from elsewhere than Debian's package; any node and npm on PATH will do.
+      command -v node >/dev/null || packages+=(nodejs)
+      command -v npm >/dev/null || packages+=(npm)
+      ;;
     *) echo "install-deps: unknown part $part" >&2; exit 2 ;;
   esac
 done

@@ -1,0 +1,16 @@
+# Writes SITE/sw.js from TEMPLATE: @FILES@ becomes the list of every file of the site (what the
+# service worker keeps for offline use), @VERSION@ a hash of all their contents.
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(hashes "")
+set(list "")
+foreach(f ${files})
+  file(SHA256 ${SITE}/${f} h)
+  string(APPEND hashes "${f} ${h}\n")
+  string(APPEND list "  \"./${f}\",\n")
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING ${version} 0 16 VERSION)
+set(FILES "${list}")
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)

@@ -1,0 +1,188 @@
+// The browser host: runs the app's screens in the page. The page (site/app.js) builds the DOM
+// from the layout this host describes, forwards widget events and animation frames here, and
+// receives only the widget texts that changed since it last drew them. Everything that is
+// specific to the browser stays in this file and in app.js; the runtime and the screens are
+// the same as in engcalc.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/registry.h"
+#include "platform/runtime.h"
+#include "platform/web/web_ads.h"
+
+// Calls into the page (site/app.js, object `Module.page`).
+EM_JS(void, engcalc_js_begin_screen, (const char* name, const char* title), {
+  Module.page.beginScreen(UTF8ToString(name), UTF8ToString(title));
+});
+EM_JS(void, engcalc_js_add_widget,
+      (int kind, const char* name, const char* caption, const char* action, const char* argument,
+       const char* unit, int heading),
+      {
+        Module.page.addWidget(kind, UTF8ToString(name), UTF8ToString(caption), UTF8ToString(action),
+                              UTF8ToString(argument), UTF8ToString(unit), heading != 0);
+      });
+EM_JS(void, engcalc_js_add_option, (const char* caption), { Module.page.addOption(UTF8ToString(caption)); });
+EM_JS(void, engcalc_js_end_screen, (), { Module.page.endScreen(); });
+EM_JS(void, engcalc_js_show_text, (int widget, const char* text), {
+  Module.page.showText(widget, UTF8ToString(text));
+});
+EM_JS(void, engcalc_js_show_index, (int widget, double index), { Module.page.showIndex(widget, index); });
+EM_JS(int, engcalc_js_is_android, (), { return /Android/i.test(navigator.userAgent) ? 1 : 0; });
+EM_JS(void, engcalc_js_quit, (), { Module.page.quit(); });
+EM_JS(void, engcalc_js_open_url, (const char* url), {
+  window.open(UTF8ToString(url), "_blank", "noopener");
+});
+EM_JS(void, engcalc_js_log, (const char* line), { console.log(UTF8ToString(line)); });
+// A parse failure is routine (a half-typed number); it goes to the verbose level of the console.
+EM_JS(void, engcalc_js_debug, (const char* line), { console.debug(UTF8ToString(line)); });
+
+namespace engcalc {
+namespace {
+
+class WebHost final : public Host {
+ public:
+  WebHost() : runtime_(AllScreens(), *this) {}
+
+  Runtime& runtime() { return runtime_; }
+  WebAds& ads() { return ads_; }
+  void SetFormat(NumberFormat format) { format_ = std::move(format); }
+  void SetEscapeHeld(bool held) { escapeHeld_ = held; }
+
+  bool IsAndroid() const override { return engcalc_js_is_android() != 0; }
+  bool KeyHeld(Key key) const override { return key == Key::Escape && escapeHeld_; }
+  void Quit() override { engcalc_js_quit(); }
+  void OpenUrl(std::string_view url) override { engcalc_js_open_url(std::string(url).c_str()); }
+  void Log(std::string_view line) override { engcalc_js_log(std::string(line).c_str()); }
+  const NumberFormat& Format() const override { return format_; }
+  AdsSdk& Ads() override { return ads_; }
+  void ParseFailed(const ParseError& error, std::string_view where) override {
+    const char* kind = error.kind == ParseError::Kind::Format ? "format" : "overflow";
+    engcalc_js_debug(("parse " + std::string(kind) + " error in " + std::string(where) + ": \"" + error.text + "\"").c_str());
+  }
+
+  // Describes the new screen to the page, then draws its widgets' initial texts.
+  void ScreenLoaded() override {
+    const ScreenLayout& layout = *runtime_.Current();
+    engcalc_js_begin_screen(layout.name.c_str(), layout.title.c_str());
+    for (const WidgetState& widget : runtime_.Widgets()) {
+      const WidgetSpec& s = *widget.spec;
+      engcalc_js_add_widget(static_cast<int>(s.kind), s.name.c_str(), s.caption.c_str(), s.action.c_str(),
+                            s.argument.c_str(), s.unit.c_str(), s.heading ? 1 : 0);
+      for (const std::string& option : s.options) engcalc_js_add_option(option.c_str());
+    }
+    engcalc_js_end_screen();
+    shownText_.assign(runtime_.Widgets().size(), std::string());
+    shownIndex_.assign(runtime_.Widgets().size(), 0);
+    drawn_ = false;
+    Draw();
+  }
+
+  // Sends the page every widget text or index that differs from what it shows.
+  void Draw() {
+    std::span<WidgetState> widgets = runtime_.Widgets();
+    for (size_t i = 0; i < widgets.size(); ++i) {
+      const WidgetState& w = widgets[i];
+      const int index = static_cast<int>(i);
+      switch (w.spec->kind) {
+        case WidgetKind::Input: DrawText(index, w.input.text); break;
+        case WidgetKind::Label: DrawText(index, w.label.text); break;
+        case WidgetKind::Dropdown:
+          if (!drawn_ || shownIndex_[i] != w.dropdown.value) {
+            shownIndex_[i] = w.dropdown.value;
+            engcalc_js_show_index(index, static_cast<double>(w.dropdown.value));
+          }
+          break;
+        default: break;
+      }
+    }
+    drawn_ = true;
+  }
+
+  // The page already shows `text` in input `widget` (the user typed it).
+  void Typed(size_t widget, const std::string& text) {
+    if (widget < shownText_.size()) shownText_[widget] = text;
+  }
+  void Chose(size_t widget, int64_t index) {
+    if (widget < shownIndex_.size()) shownIndex_[widget] = index;
+  }
+
+ private:
+  void DrawText(int index, const std::string& text) {
+    std::string& shown = shownText_[static_cast<size_t>(index)];
+    if (drawn_ && shown == text) return;
+    shown = text;
+    engcalc_js_show_text(index, text.c_str());
+  }
+
+  WebAds ads_;
+  NumberFormat format_;
+  bool escapeHeld_ = false;
+  Runtime runtime_;
+  std::vector<std::string> shownText_;
+  std::vector<int64_t> shownIndex_;
+  bool drawn_ = false;
+};
+
+WebHost& TheHost() {
+  static WebHost host;
+  return host;
+}
+
+bool IsWidget(int widget) { return widget >= 0 && static_cast<size_t>(widget) < TheHost().runtime().Widgets().size(); }
+
+}  // namespace
+}  // namespace engcalc
+
+// The page's calls into the app. Widget numbers are indices into the current screen's layout.
+extern "C" {
+
+// The number format of the browser's language; call before the first screen and whenever the
+// language changes.
+EMSCRIPTEN_KEEPALIVE void engcalc_set_format(const char* decimal, const char* group) {
+  engcalc::NumberFormat format;
+  format.decimal = decimal;
+  format.group = group;
+  engcalc::TheHost().SetFormat(format);
+}
+
+// Loads a screen by name; 0 (and the current screen stays) when there is no such screen.
+EMSCRIPTEN_KEEPALIVE int engcalc_open(const char* name) { return engcalc::TheHost().runtime().Load(name) ? 1 : 0; }
+
+// Runs one frame; `escape` tells whether the back key is held in it.
+EMSCRIPTEN_KEEPALIVE void engcalc_frame(int escape) {
+  engcalc::WebHost& host = engcalc::TheHost();
+  host.SetEscapeHeld(escape != 0);
+  host.runtime().RunFrame();
+  host.SetEscapeHeld(false);
+  host.Draw();
+}
+
+EMSCRIPTEN_KEEPALIVE void engcalc_edit(int widget, const char* text) {
+  if (!engcalc::IsWidget(widget)) return;
+  engcalc::WebHost& host = engcalc::TheHost();
+  host.Typed(static_cast<size_t>(widget), text);
+  host.runtime().Edit(static_cast<size_t>(widget), text);
+  host.Draw();
+}
+
+EMSCRIPTEN_KEEPALIVE void engcalc_select(int widget, int index) {
+  if (!engcalc::IsWidget(widget)) return;
+  engcalc::WebHost& host = engcalc::TheHost();
+  host.Chose(static_cast<size_t>(widget), index);
+  host.runtime().Select(static_cast<size_t>(widget), index);
+  host.Draw();
+}
+
+EMSCRIPTEN_KEEPALIVE void engcalc_press(int widget) {
+  if (!engcalc::IsWidget(widget)) return;
+  engcalc::WebHost& host = engcalc::TheHost();
+  host.runtime().Press(static_cast<size_t>(widget));
+  host.Draw();
+}
+
+EMSCRIPTEN_KEEPALIVE void engcalc_ad_loaded(int interstitial) { engcalc::TheHost().ads().Loaded(interstitial); }
+
+}  // extern "C"

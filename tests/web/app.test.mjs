@@ -1,0 +1,277 @@
+// The web app as a phone user meets it: navigation and addresses, the back key, articles, the
+// browser language's number format, adverts, offline use, a phone-sized layout, a DOM that is
+// written only where something changed, and how fast and small the page is.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { startServer, launchBrowser, newPage, openApp, ANDROID_UA } from "./support.mjs";
+
+const PHONE = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const ARTICLES = { aircylinder: 13, oilcylinder: 14, bolt: 15, spring: 16, parabola: 17, pipe: 18 };
+
+let server, browser;
+
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+// Runs `body` on a fresh page of a fresh context and requires a clean console.
+async function withPage(options, body) {
+  const context = await browser.newContext(options);
+  try {
+    const page = await newPage(context);
+    await body(page, context);
+    assert.deepEqual(page.problems, [], "console errors or warnings");
+  } finally {
+    await context.close();
+  }
+}
+
+async function menuTargets(page) {
+  return page.locator('main[data-screen="menu"] button[data-action="MANU_ACTION_GotoPage"]')
+    .evaluateAll((buttons) => buttons.map((b) => b.dataset.arg));
+}
+
+async function frames(page, n) {
+  await page.evaluate((count) => new Promise((done) => {
+    let left = count;
+    const step = () => (--left > 0 ? requestAnimationFrame(step) : done());
+    requestAnimationFrame(step);
+  }), n);
+}
+
+test("menu reaches every screen and each screen's menu button comes back", () =>
+  withPage(PHONE, async (page) => {
+    await openApp(page, server.url);
+    const targets = await menuTargets(page);
+    assert.ok(targets.length >= 2, `menu buttons: ${targets}`);
+    const entries = await page.evaluate(() => history.length);
+    for (const screen of targets) {
+      await page.click(`main button[data-action="MANU_ACTION_GotoPage"][data-arg="${screen}"]`);
+      await page.locator(`main[data-screen="${screen}"]`).waitFor();
+      assert.equal(new URL(page.url()).hash, `#/${screen}`);
+      assert.ok(await page.locator("h1").textContent());
+      await page.click('main button[data-action="MANU_ACTION_GotoPage"][data-arg="menu"]');
+      await page.locator('main[data-screen="menu"]').waitFor();
+      assert.equal(new URL(page.url()).hash, "#/menu");
+    }
+    assert.equal(await page.evaluate(() => history.length), entries, "loading a screen adds no history entry");
+  }));
+
+test("the address #/SCREEN opens that screen; an unknown name falls back to the menu", () =>
+  withPage(PHONE, async (page) => {
+    await openApp(page, server.url, "hydraulic-cylinder");
+    assert.equal(await page.locator("main [data-widget]").count(), 11);
+    await page.evaluate(() => { location.hash = "#/air-cylinder"; });
+    await page.locator('main[data-screen="air-cylinder"]').waitFor();
+    await page.evaluate(() => { location.hash = "#/no-such-screen"; });
+    await page.waitForFunction(() => location.hash === "#/air-cylinder");
+    assert.equal(await page.locator("main").getAttribute("data-screen"), "air-cylinder");
+    await page.goto("about:blank");
+    await page.goto(`${server.url}#/no-such-screen`);
+    await page.locator('main[data-screen="menu"]').waitFor();
+    assert.equal(new URL(page.url()).hash, "#/menu");
+  }));
+
+test("widgets carry the hooks, labels and keyboard a phone needs", () =>
+  withPage(PHONE, async (page) => {
+    await openApp(page, server.url, "air-cylinder");
+    const inputs = page.locator("main input[data-widget]");
+    assert.equal(await inputs.count(), 6);
+    for (const input of await inputs.all()) {
+      assert.equal(await input.getAttribute("inputmode"), "decimal");
+      const label = await input.evaluate((e) => e.labels[0]?.textContent.trim());
+      assert.ok(label, "each input field has a label");
+    }
+    await page.getByLabel("Bore diameter (cm)").fill("10");
+    const result = page.locator('[data-widget="ForwardForceAnswer"]');
+    assert.equal(await result.evaluate((e) => e.tagName), "OUTPUT");
+    assert.equal(await page.getByRole("status", { name: "Forward (extending) force" }).count(), 1);
+    assert.equal(await page.locator('button[data-action="CalculateValues"]').count(), 1);
+    assert.equal(await page.locator('button[data-action="CalculateValues"][data-arg]').count(), 0);
+  }));
+
+test("the back key quits only under an Android user agent", async () => {
+  await withPage(PHONE, async (page) => {
+    await openApp(page, server.url, "air-cylinder");
+    await page.keyboard.press("Escape");
+    await frames(page, 5);
+    assert.equal(await page.locator("main").getAttribute("data-screen"), "air-cylinder");
+  });
+  await withPage({ ...PHONE, userAgent: ANDROID_UA }, async (page) => {
+    await openApp(page, server.url, "air-cylinder");
+    await page.keyboard.press("Escape");
+    await page.waitForURL("about:blank");
+  });
+  await withPage({ ...PHONE, userAgent: ANDROID_UA }, async (page) => {
+    await openApp(page, server.url);
+    await page.goBack();  // the Android back gesture
+    await page.waitForURL("about:blank");
+  });
+});
+
+test("every article button opens its shipped article in a new browsing context", () =>
+  withPage(PHONE, async (page, context) => {
+    await openApp(page, server.url);
+    const seen = new Set();
+    for (const screen of await menuTargets(page)) {
+      await openApp(page, server.url, screen);
+      const buttons = page.locator("main button[data-action]");
+      for (const action of await buttons.evaluateAll((bs) => bs.map((b) => b.dataset.action))) {
+        if (!(action in ARTICLES)) continue;
+        const [popup] = await Promise.all([context.waitForEvent("page"), page.click(`main [data-action="${action}"]`)]);
+        await popup.waitForLoadState();
+        const url = new URL(popup.url());
+        assert.equal(`${url.pathname}${url.search}`, `/${ARTICLES[action]}?category=7`);
+        assert.ok((await popup.locator("h1").textContent()).length > 10);
+        assert.equal(await popup.evaluate(() => window.opener), null, "opened with noopener");
+        await popup.close();
+        seen.add(action);
+      }
+    }
+    assert.ok(seen.has("aircylinder") && seen.has("oilcylinder"), [...seen].join());
+    for (const number of Object.values(ARTICLES)) {
+      const answer = await page.request.get(`${server.url}${number}?category=7`);
+      assert.equal(answer.status(), 200);
+      assert.match(await answer.text(), /<h1>[^<]{10,}<\/h1>[\s\S]*formula/);
+    }
+  }));
+
+test("a German browser reads a decimal comma and writes results with one", () =>
+  withPage({ ...PHONE, locale: "de-DE" }, async (page) => {
+    await openApp(page, server.url, "air-cylinder");
+    const values = { IDInput: "10", RDInput: "4", PressInput: "5", StrokeLengthInput: "20",
+                     StrokePerMinInput: "10", CylinderEfficiencyInput: "0,9" };
+    for (const [name, text] of Object.entries(values)) await page.locator(`[data-widget="${name}"]`).pressSequentially(text);
+    await page.click('[data-action="CalculateValues"]');
+    assert.equal(await page.textContent('[data-widget="ForwardForceAnswer"]'), "353,25kg");
+    assert.equal(await page.textContent('[data-widget="AirConsumptionAnswer"]'), "168,71Litter/Min");
+    // 1,5 is one and a half here: bore 1.5, pressure 1, efficiency 1 gives 1.76625 kg, shown 1,77kg.
+    await page.fill('[data-widget="IDInput"]', "1,5");
+    await page.fill('[data-widget="PressInput"]', "1");
+    await page.fill('[data-widget="CylinderEfficiencyInput"]', "1");
+    await page.click('[data-action="CalculateValues"]');
+    assert.equal(await page.textContent('[data-widget="ForwardForceAnswer"]'), "1,77kg");
+  }));
+
+test("per-frame refreshes leave the DOM, the caret and the focus alone", () =>
+  withPage(PHONE, async (page) => {
+    await openApp(page, server.url, "hydraulic-cylinder");
+    await page.fill('[data-widget="PressInput"]', "70");
+    await page.fill('[data-widget="CylinderEfficiencyInput"]', "0.9");
+    const field = page.locator('[data-widget="IDInput"]');
+    await field.pressSequentially("1234");
+    await field.evaluate((e) => e.setSelectionRange(2, 2));
+    await page.click('[data-action="CalculateValues"]');
+    await field.focus();
+    await field.evaluate((e) => e.setSelectionRange(2, 2));
+    await page.evaluate(() => {
+      window.mutations = 0;
+      new MutationObserver((list) => { window.mutations += list.length; })
+        .observe(document.body, { subtree: true, childList: true, characterData: true, attributes: true });
+    });
+    await frames(page, 30);
+    assert.equal(await page.evaluate(() => window.mutations), 0);
+    assert.deepEqual(await field.evaluate((e) => [document.activeElement === e, e.selectionStart]), [true, 2]);
+    // An edit writes nothing back into the field being typed in, and only the pressed result changes.
+    await field.pressSequentially("5");
+    await frames(page, 5);
+    assert.equal(await page.evaluate(() => window.mutations), 0);
+    await page.click('[data-action="CalculateValues"]');
+    assert.ok(await page.evaluate(() => window.mutations) > 0);
+  }));
+
+test("adverts: a banner below the menu and an interstitial the user asks for and closes", () =>
+  withPage(PHONE, async (page) => {
+    await openApp(page, server.url);
+    const banner = page.locator("#banner-slot aside.banner");
+    assert.equal(await banner.count(), 1);
+    assert.ok(await banner.isVisible());
+    const last = await page.locator("main > :last-child").boundingBox();
+    const box = await banner.boundingBox();
+    assert.ok(box.y >= last.y + last.height, "the banner is below everything on the screen");
+    await page.click('[data-action="ShowInterstitial"]');
+    const dialog = page.locator("dialog#interstitial");
+    assert.ok(await dialog.isVisible());
+    await page.keyboard.press("Escape");  // closes the advert, is not the back key
+    assert.ok(!(await dialog.isVisible()));
+    await page.click('[data-action="ShowInterstitial"]');
+    await page.click("#interstitial-close");
+    assert.ok(!(await dialog.isVisible()));
+    await openApp(page, server.url, "air-cylinder");
+    assert.equal(await page.locator("#banner-slot > *").count(), 0, "calculator screens carry no advert");
+  }));
+
+test("after one visit the app and its articles work offline", () =>
+  withPage(PHONE, async (page, context) => {
+    await openApp(page, server.url);
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r, { once: true }));
+      }
+    });
+    await context.setOffline(true);
+    await page.reload();
+    await page.locator('main[data-screen="menu"]').waitFor();
+    await page.click('[data-arg="hydraulic-cylinder"]');
+    for (const [name, text] of [["IDInput", "10"], ["RDInput", "5"], ["PressInput", "70"], ["StrokeLengthInput", "30"],
+                                ["StrokePerMinInput", "4"], ["CylinderEfficiencyInput", "0.9"], ["PumpEfficiencyInput", "0.85"]]) {
+      await page.fill(`[data-widget="${name}"]`, text);
+    }
+    await page.click('[data-action="CalculateValues"]');
+    assert.equal(await page.textContent('[data-widget="BackwardForceAnswer"]'), "3709.12kg");
+    assert.equal(await page.textContent('[data-widget="ElectricMotorAnswer"]'), "2.26kW");
+    const [popup] = await Promise.all([context.waitForEvent("page"), page.click('[data-action="oilcylinder"]')]);
+    await popup.waitForLoadState();
+    assert.match(await popup.locator("h1").textContent(), /Hydraulic cylinder/);
+    await popup.close();
+  }));
+
+test("nothing overflows from 320 to 1280 pixels wide", async () => {
+  for (const width of [320, 360, 1280]) {
+    await withPage({ viewport: { width, height: 800 } }, async (page) => {
+      await openApp(page, server.url);
+      for (const screen of ["menu", ...(await menuTargets(page))]) {
+        await openApp(page, server.url, screen);
+        // Long results (the widest a number gets) must wrap, not widen the page.
+        await page.locator("main output").evaluateAll((outs) => outs.forEach((o) => { o.textContent = "-3.402823E+38kcal/Nm³"; }));
+        const [scroll, client] = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+        assert.ok(scroll <= client, `${screen} at ${width}px: ${scroll} > ${client}`);
+      }
+    });
+  }
+});
+
+test("the server sends the security policy and the WebAssembly content type", async () => {
+  const page = await (await browser.newContext()).newPage();
+  const wasm = await page.request.get(`${server.url}engcalc.wasm`);
+  assert.equal(wasm.headers()["content-type"], "application/wasm");
+  const index = await page.request.get(server.url);
+  const policy = index.headers()["content-security-policy"];
+  assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'/);
+  assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'/);
+  assert.doesNotMatch(await index.text(), /<script(?![^>]*\bsrc=)/, "no inline script");
+  await page.context().close();
+});
+
+test("the page is small and draws the menu fast", () =>
+  withPage(PHONE, async (page) => {
+    await openApp(page, server.url);
+    const numbers = await page.evaluate(() => {
+      const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
+      return {
+        bytes: entries.reduce((sum, e) => sum + e.transferSize, 0),
+        files: entries.length,
+        firstScreen: performance.getEntriesByName("engcalc-first-screen")[0].startTime,
+      };
+    });
+    console.log(`# transfer ${numbers.bytes} bytes in ${numbers.files} responses; menu drawn after ${numbers.firstScreen.toFixed(0)} ms`);
+    assert.ok(numbers.bytes < 150_000, `${numbers.bytes} bytes`);
+    assert.ok(numbers.firstScreen < 3000, `${numbers.firstScreen} ms`);
+  }));

@@ -1,0 +1,58 @@
+// What the browser tests share: the site server, Debian's Chromium through playwright-core, and
+// a page that records every console error or warning and every uncaught exception.
+import { spawn, execFileSync } from "node:child_process";
+import { fileURLToPath } from "node:url";
+import { dirname, join } from "node:path";
+import { createInterface } from "node:readline";
+import { chromium } from "playwright-core";
+
+export const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+export const site = process.env.ENGCALC_SITE || join(root, "build", "web", "site");
+export const engcalc = process.env.ENGCALC_BIN || join(root, "build", "default", "engcalc");
+
+export const ANDROID_UA =
+  "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0.0.0 Mobile Safari/537.36";
+
+// Serves the built site on a free port; resolves to { url, stop }.
+export function startServer() {
+  return new Promise((resolve, reject) => {
+    const child = spawn(process.execPath, [join(root, "platform", "web", "serve.mjs"), site], {
+      env: { ...process.env, PORT: "0" },
+      stdio: ["ignore", "pipe", "inherit"],
+    });
+    child.on("error", reject);
+    child.on("exit", (code) => reject(new Error(`the server exited with ${code}`)));
+    createInterface({ input: child.stdout }).once("line", (line) => {
+      if (!/^http:\/\/127\.0\.0\.1:\d+\/$/.test(line)) reject(new Error(`unexpected server line: ${line}`));
+      resolve({ url: line, stop: () => child.kill() });
+    });
+  });
+}
+
+// Chromium from PATH, headless.
+export function launchBrowser() {
+  const executablePath = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+  return chromium.launch({
+    executablePath,
+    headless: true,
+    args: ["--disable-gpu", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync"],
+  });
+}
+
+// A page with its console problems collected in page.problems.
+export async function newPage(context) {
+  const page = await context.newPage();
+  page.problems = [];
+  page.on("console", (m) => {
+    if (m.type() === "error" || m.type() === "warning") page.problems.push(`${m.type()}: ${m.text()}`);
+  });
+  page.on("pageerror", (e) => page.problems.push(`exception: ${e.message}`));
+  return page;
+}
+
+// Opens the app (at #/SCREEN when given) and waits until that screen is drawn.
+export async function openApp(page, url, screen = "menu") {
+  await page.goto(screen === "menu" ? url : `${url}#/${screen}`);
+  await page.locator(`main[data-screen="${screen}"]`).waitFor();
+}
