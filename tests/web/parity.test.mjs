@@ -61,7 +61,7 @@ test("there are scripted cases to replay", () => {
 
 for (const script of scripts) {
   const name = relative(root, script);
-  test(`parity ${name}`, async (t) => {
+  test(`parity ${name}`, { timeout: 120000 }, async (t) => {
     const text = readFileSync(script, "utf8");
     const native = runEngcalc(text);
     assert.equal(native.status, 0, `engcalc fails on the script itself: ${native.stderr}`);

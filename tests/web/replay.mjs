@@ -110,7 +110,9 @@ export class Replayer {
     for (let i = 0; i < commands.length; i += 1) {
       const command = commands[i];
       try {
+        if (process.env.REPLAY_TRACE) console.error(`step ${command.number}: ${command.line}`);
         await this.step(command.words);
+        if (process.env.REPLAY_TRACE) console.error(`done ${command.number}`);
       } catch (error) {
         if (error instanceof CannotDo) return { done: i, stoppedAt: command, reason: error.message };
         error.message = `line ${command.number} (${command.line}): ${error.message}`;
@@ -168,7 +170,12 @@ export class Replayer {
       case "frame": {
         const n = w.length > 1 ? Number(w[1]) : 1;
         if (n > MAX_FRAMES) throw new CannotDo(`${n} frames are more than a replay runs (${MAX_FRAMES})`);
-        if (n > 0) await page.clock.runFor(16 * n);
+        if (n > 0) {
+          // A frame may quit the app, which leaves the page while the clock still runs: stop
+          // waiting for the clock as soon as the page has gone.
+          const left = page.waitForURL("about:blank", { timeout: 60000 }).catch(() => {});
+          await Promise.race([page.clock.runFor(16 * n).catch(() => {}), left]);
+        }
         await this.checkQuit();
         break;
       }
@@ -201,6 +208,10 @@ export class Replayer {
 
   // The app marks the page as it quits, then leaves it.
   async checkQuit() {
+    if (this.page.url() === "about:blank") {
+      this.quit = true;
+      return;
+    }
     try {
       this.quit = await this.page.evaluate(() => document.documentElement.dataset.quitting === "true");
     } catch {

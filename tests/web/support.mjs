@@ -43,6 +43,8 @@ export function launchBrowser() {
 // A page with its console problems collected in page.problems.
 export async function newPage(context) {
   const page = await context.newPage();
+  // A step that cannot finish fails with its own message instead of hanging the run.
+  page.setDefaultTimeout(15000);
   page.problems = [];
   page.on("console", (m) => {
     if (m.type() === "error" || m.type() === "warning") page.problems.push(`${m.type()}: ${m.text()}`);
