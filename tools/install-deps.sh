@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the given parts of the build need, when they are missing.
 #   tools/install-deps.sh native   compiler, CMake, GoogleTest, Google Benchmark
+#   tools/install-deps.sh fuzz     clang and its runtimes (libFuzzer, sanitizers)
 set -euo pipefail
 
 packages=()
 for part in "$@"; do
   case "$part" in
     native) packages+=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev) ;;
+    fuzz) packages+=(clang libclang-rt-dev) ;;
     *) echo "install-deps: unknown part $part" >&2; exit 2 ;;
   esac
 done
