@@ -2,8 +2,10 @@
 // measures how ParseNumber round-trips the floats' texts.
 //
 //   everyfloat --all [--threads T]        every one of the 2^32 patterns (minutes to hours)
-//   everyfloat --sample N [--seed S]      N random patterns, every boundary neighbourhood, both
-//                                         signs, checked in the en and de formats
+//   everyfloat --sample N [--seed S] [--per-kind K]
+//                                         N random patterns and every boundary neighbourhood
+//                                         (K of each seeded kind), both signs, checked in the
+//                                         en and de formats
 //
 // For every pattern: NumberText(x) must equal the reference text; any mismatch is listed with
 // its bit pattern and makes the exit status 1. For every finite pattern it also counts
@@ -64,6 +66,7 @@ struct Options {
   bool all = false;
   uint64_t sample = 0;
   uint64_t seed = 1;
+  uint64_t perKind = 2000;
   unsigned threads = 0;
 };
 
@@ -173,7 +176,7 @@ void PrintList(const char* what, uint64_t count, const std::vector<uint32_t>& li
 
 int Usage() {
   std::fprintf(stderr, "usage: everyfloat --all [--threads T]\n"
-                       "       everyfloat --sample N [--seed S] [--threads T]\n");
+                       "       everyfloat --sample N [--seed S] [--per-kind K] [--threads T]\n");
   return 2;
 }
 
@@ -190,6 +193,7 @@ int main(int argc, char** argv) {
     if (a == "--all") o.all = true;
     else if (a == "--sample") o.sample = next();
     else if (a == "--seed") o.seed = next();
+    else if (a == "--per-kind") o.perKind = next();
     else if (a == "--threads") o.threads = static_cast<unsigned>(next());
     else return Usage();
   }
@@ -203,11 +207,12 @@ int main(int argc, char** argv) {
   std::mutex merge;
   std::vector<std::thread> workers;
   std::vector<uint32_t> patterns;
+  std::atomic<uint32_t> nextChunk{0}, done{0};
+  std::atomic<size_t> next{0};
 
   if (o.all) {
     constexpr uint32_t kChunk = 1u << 20;
     constexpr uint32_t kChunks = (1u << 31) / kChunk;  // magnitudes; each chunk covers both signs
-    std::atomic<uint32_t> nextChunk{0}, done{0};
     for (unsigned w = 0; w < o.threads; ++w) {
       workers.emplace_back([&] {
         Tally t;
@@ -221,7 +226,7 @@ int main(int argc, char** argv) {
       });
     }
   } else {
-    patterns = engcalc::reference::BoundaryPatterns(o.seed, 2000);
+    patterns = engcalc::reference::BoundaryPatterns(o.seed, o.perKind);
     const size_t boundaries = patterns.size();
     for (uint32_t b : {0x00000000u, 0x7f800000u, 0x7f800001u, 0x7fc00000u, 0x7fffffffu}) patterns.push_back(b);
     std::mt19937_64 random(o.seed);
@@ -230,7 +235,6 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < positives; ++i) patterns.push_back(patterns[i] ^ 0x80000000u);
     std::printf("patterns: %zu (%zu near boundaries and their negatives, %" PRIu64 " random, specials)\n",
                 patterns.size(), 2 * boundaries, o.sample);
-    std::atomic<size_t> next{0};
     for (unsigned w = 0; w < o.threads; ++w) {
       workers.emplace_back([&] {
         Tally t;
