@@ -43,3 +43,39 @@ run: web
 bench: native
 	cmake --build --preset default --target engcalc_bench -j $(JOBS)
 	build/default/engcalc_bench
+
+# ---- Proof of exactness and robustness --------------------------------------------------
+# make everyfloat   NumberText on all 2^32 float patterns against the exact reference, and
+#                   the ParseNumber round-trip counts (EVERYFLOAT_THREADS threads)
+# make fuzz         each libFuzzer target for FUZZ_SECONDS (fuzz/run.sh TARGET SECONDS: one)
+# make soak         a million frames of random events over every screen, sanitizer build
+# make test runs the short forms: a seeded every-float sample and a short soak (ctest, both
+# builds) and each fuzz target for FUZZ_SHORT_SECONDS.
+EVERYFLOAT_THREADS ?= $(JOBS)
+FUZZ_SECONDS ?= 600
+FUZZ_SHORT_SECONDS ?= 15
+FUZZ_TARGETS := parse script screens
+
+.PHONY: deps-fuzz fuzz-build fuzz fuzz-short everyfloat soak
+
+deps-fuzz:
+	tools/install-deps.sh fuzz
+
+fuzz-build: deps-fuzz
+	cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DENGCALC_SANITIZE=ON -DENGCALC_FUZZ=ON -DENGCALC_TESTS=OFF
+	cmake --build build/fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	for t in $(FUZZ_TARGETS); do fuzz/run.sh $$t $(FUZZ_SECONDS) || exit 1; done
+
+fuzz-short: fuzz-build
+	for t in $(FUZZ_TARGETS); do fuzz/run.sh $$t $(FUZZ_SHORT_SECONDS) 2>build/fuzz/$$t.log || { tail -40 build/fuzz/$$t.log; exit 1; }; done
+
+everyfloat: native
+	build/default/tools/everyfloat/everyfloat --all --threads $(EVERYFLOAT_THREADS)
+
+soak: asan
+	build/asan/fuzz/soak --frames 1000000
+
+test: fuzz-short

@@ -26,8 +26,10 @@ std::string_view Trim(std::string_view t) {
 
 // Significant digits kept; a double needs at most 767 to round correctly.
 constexpr size_t kMaxDigits = 800;
-// Beyond this decimal exponent the value is certainly infinite or zero as a double.
-constexpr int64_t kExponentLimit = 100000;
+// The written exponent saturates here. A text's digits can shift the exponent by no more
+// than the text's length, which is far smaller, so a saturated sum still lies beyond the
+// +-400 within which a double is neither certainly infinite nor certainly zero.
+constexpr int64_t kExponentLimit = 1'000'000'000'000'000;
 
 struct Scanner {
   std::string_view text;

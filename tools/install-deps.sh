@@ -2,6 +2,7 @@
 # Installs the Debian packages the given parts of the build need, when they are missing.
 #   tools/install-deps.sh native   compiler, CMake, GoogleTest, Google Benchmark
 #   tools/install-deps.sh web      emscripten, Chromium, Node.js and npm (the web app and its tests)
+#   tools/install-deps.sh fuzz     clang and its runtimes (libFuzzer, sanitizers)
 set -euo pipefail
 
 packages=()
@@ -14,6 +15,7 @@ for part in "$@"; do
       command -v node >/dev/null || packages+=(nodejs)
       command -v npm >/dev/null || packages+=(npm)
       ;;
+    fuzz) packages+=(clang libclang-rt-dev) ;;
     *) echo "install-deps: unknown part $part" >&2; exit 2 ;;
   esac
 done

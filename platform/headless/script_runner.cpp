@@ -258,7 +258,7 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
   std::vector<std::string> words;
   for (int number = 1; std::getline(script, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const size_t first = line.find_first_not_of(" \t\v\f");
+    const size_t first = line.find_first_not_of(" \t\r\v\f");  // the blanks of SplitScriptLine
     if (first == std::string::npos || line[first] == '#') continue;
     std::string problem;
     try {

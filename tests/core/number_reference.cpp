@@ -1,0 +1,235 @@
+#include "tests/core/number_reference.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <regex>
+#include <stdexcept>
+
+namespace engcalc::reference {
+
+uint32_t BitsOf(float x) {
+  uint32_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
+float FloatOf(uint32_t bits) {
+  float x;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
+std::string ReferenceNumberText(float x, const NumberFormat& format) {
+  if (std::isnan(x)) return format.nan;
+  if (std::isinf(x)) return x > 0 ? format.positiveInfinity : format.negativeInfinity;
+  if (x == 0) return "0";
+
+  // "d.ddd...e±XX": 121 significant digits, more than any float has, so the text is exact.
+  char buffer[160];
+  std::snprintf(buffer, sizeof buffer, "%.120e", std::fabs(static_cast<double>(x)));
+  std::string all;
+  all += buffer[0];
+  const char* p = buffer + 2;
+  while (*p != 'e') all += *p++;
+  int e = std::atoi(p + 1);
+  // Proof that nothing was cut: a float's expansion ends within 112 significant digits.
+  if (all.find_first_not_of('0', 112) != std::string::npos) throw std::logic_error("inexact expansion");
+
+  // Seven digits; the eighth decides: 5 or more is at least half (the digits after it can
+  // only add), and the exact half rounds away from zero, too.
+  std::string digits = all.substr(0, 7);
+  if (all[7] >= '5') {
+    int i = 6;
+    while (i >= 0 && digits[static_cast<size_t>(i)] == '9') digits[static_cast<size_t>(i--)] = '0';
+    if (i < 0) {
+      digits = "1000000";
+      ++e;
+    } else {
+      ++digits[static_cast<size_t>(i)];
+    }
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  std::string out = x < 0 ? format.negative : "";
+  if (e > -5 && e < 7) {
+    if (e >= 0) {
+      std::string whole = digits.substr(0, std::min<size_t>(digits.size(), static_cast<size_t>(e) + 1));
+      whole.resize(static_cast<size_t>(e) + 1, '0');
+      out += whole;
+      if (digits.size() > whole.size()) out += format.decimal + digits.substr(whole.size());
+    } else {
+      out += "0" + format.decimal + std::string(static_cast<size_t>(-e - 1), '0') + digits;
+    }
+    return out;
+  }
+  out += digits.substr(0, 1);
+  if (digits.size() > 1) out += format.decimal + digits.substr(1);
+  char exponent[16];
+  std::snprintf(exponent, sizeof exponent, "%02d", std::abs(e));
+  out += "E" + (e < 0 ? format.negative : format.positive) + exponent;
+  return out;
+}
+
+namespace {
+
+std::string Escape(std::string_view symbol) {
+  std::string out;
+  for (char c : symbol) {
+    if (std::strchr("\\^$.|?*+()[]{}", c) != nullptr && c != '\0') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+std::string_view Trim(std::string_view t) {
+  const char* space = " \t\n\v\f\r";
+  const size_t first = t.find_first_not_of(space);
+  if (first == std::string_view::npos) return {};
+  return t.substr(first, t.find_last_not_of(space) - first + 1);
+}
+
+// Groups: 1 sign, 2 digits before the separator (group separators included), 3 digits after
+// it, 4 exponent sign, 5 exponent digits.
+std::regex Grammar(const NumberFormat& f) {
+  const std::string space = "[ \\t\\n\\v\\f\\r]*";
+  const std::string sign = "(" + Escape(f.positive) + "|" + Escape(f.negative) + ")?";
+  const std::string whole = f.group.empty() ? "(\\d+)" : "(\\d(?:\\d|" + Escape(f.group) + ")*)";
+  const std::string mantissa = "(?:" + whole + "(?:" + Escape(f.decimal) + "(\\d*))?|()" + Escape(f.decimal) + "(\\d+))";
+  const std::string exponent = "(?:[eE]" + sign + "(\\d+))?";
+  return std::regex("^" + space + sign + mantissa + exponent + space + "$");
+}
+
+}  // namespace
+
+ParseOutcome ReferenceParse(std::string_view text, const NumberFormat& format) {
+  // Groups (with the alternative for ".5"): 1 sign, 2 whole, 3 fraction, 4 empty whole,
+  // 5 fraction, 6 exponent sign, 7 exponent digits.
+  // Building the expression costs more than matching; keep the last one per thread.
+  thread_local std::string key;
+  thread_local std::regex grammar;
+  const std::string wanted = format.positive + '\n' + format.negative + '\n' + format.group + '\n' + format.decimal;
+  if (key != wanted || key.empty()) {
+    grammar = Grammar(format);
+    key = wanted;
+  }
+  std::match_results<std::string_view::const_iterator> m;
+  ParseOutcome outcome;
+  if (!std::regex_match(text.begin(), text.end(), m, grammar)) {
+    const std::string_view word = Trim(text);
+    outcome.kind = ParseOutcome::Kind::Value;
+    if (word == format.positiveInfinity) outcome.value = INFINITY;
+    else if (word == format.negativeInfinity) outcome.value = -INFINITY;
+    else if (word == format.nan) outcome.value = NAN;
+    else outcome.kind = ParseOutcome::Kind::FormatError;
+    return outcome;
+  }
+  std::string c = m[1].matched && m[1].str() == format.negative ? "-" : "+";
+  std::string whole = m[2].matched ? m[2].str() : "";
+  if (!format.group.empty()) {
+    for (size_t at; (at = whole.find(format.group)) != std::string::npos;) whole.erase(at, format.group.size());
+  }
+  c += whole + "." + (m[3].matched ? m[3].str() : "") + (m[5].matched ? m[5].str() : "");
+  if (c == "+." || c == "-.") throw std::logic_error("grammar let a number without digits through");
+  if (m[7].matched) c += "e" + std::string(m[6].matched && m[6].str() == format.negative ? "-" : "+") + m[7].str();
+
+  errno = 0;
+  const double wide = std::strtod(c.c_str(), nullptr);
+  const bool wideOverflow = errno == ERANGE && std::isinf(wide);
+  const auto narrow = static_cast<float>(wide);
+  if (wideOverflow || std::isinf(narrow)) {
+    outcome.kind = ParseOutcome::Kind::OverflowError;
+    return outcome;
+  }
+  outcome.kind = ParseOutcome::Kind::Value;
+  outcome.value = narrow;
+  return outcome;
+}
+
+bool SameOutcome(const ParseOutcome& a, const ParseOutcome& b) {
+  if (a.kind != b.kind) return false;
+  if (a.kind != ParseOutcome::Kind::Value) return true;
+  if (std::isnan(a.value) && std::isnan(b.value)) return true;
+  return BitsOf(a.value) == BitsOf(b.value);
+}
+
+std::string Describe(const ParseOutcome& outcome) {
+  switch (outcome.kind) {
+    case ParseOutcome::Kind::FormatError: return "format error";
+    case ParseOutcome::Kind::OverflowError: return "overflow error";
+    case ParseOutcome::Kind::Value: break;
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "%.9g (0x%08x)", static_cast<double>(outcome.value), BitsOf(outcome.value));
+  return text;
+}
+
+std::vector<uint32_t> BoundaryPatterns(uint64_t seed, size_t perKind) {
+  std::mt19937_64 random(seed);
+  std::vector<uint32_t> out;
+  constexpr uint32_t kLargest = 0x7f7fffffu;
+  auto around = [&](float x, uint32_t radius) {
+    const uint32_t b = BitsOf(std::fabs(x));
+    const uint32_t low = b > radius ? b - radius : 1;
+    const uint32_t high = std::min(kLargest, b + radius);
+    for (uint32_t i = low; i <= high && i >= low; ++i) out.push_back(i);
+  };
+  auto parsed = [](const std::string& decimal) { return std::strtof(decimal.c_str(), nullptr); };
+
+  // Each power of ten, and 9.9999995 * 10^k, where seven nines round up to the next one.
+  for (int k = -46; k <= 38; ++k) {
+    around(parsed("1e" + std::to_string(k)), 64);
+    around(parsed("9.9999995e" + std::to_string(k)), 64);
+  }
+  // The limits of fixed notation, wider.
+  for (const char* limit : {"1e-5", "9.9999995e-6", "1e7", "9.9999995e6"}) around(parsed(limit), 1024);
+
+  // Exact halves of the seventh digit are the floats m / 2^(k+1), m odd, in the decade
+  // [10^(6-k), 10^(7-k)) (for k >= 0; k = 0 is n + 0.5), and odd multiples of 5 in
+  // [10^7, 2^24) (k = -1, such as 12345685).
+  around(12345685.0f, 2);
+  around(1234567.5f, 2);
+  for (int k = -1; k <= 14; ++k) {
+    const double low = std::pow(10.0, 6 - k), high = std::pow(10.0, 7 - k);
+    double first, last, step;
+    if (k == -1) {
+      first = 10000005; last = 16777215; step = 10;
+    } else {
+      const double scale = std::ldexp(1.0, k + 1);
+      first = std::ceil(low * scale);
+      if (std::fmod(first, 2) == 0) ++first;
+      last = std::min(std::ceil(high * scale) - 1, 16777215.0);
+      step = 2;
+    }
+    if (last < first) continue;
+    const auto count = static_cast<uint64_t>((last - first) / step) + 1;
+    for (size_t i = 0; i < perKind && i < count; ++i) {
+      const uint64_t pick = count <= perKind ? i : random() % count;
+      const double m = first + static_cast<double>(pick) * step;
+      const auto x = static_cast<float>(k == -1 ? m : std::ldexp(m, -(k + 1)));
+      around(x, 2);
+    }
+  }
+  // Halves that are no float: (n + 1/2) * 10^s for 7-digit n, and the floats next to them.
+  std::uniform_int_distribution<int> seven(1000000, 9999999), scale(-51, 32);
+  for (size_t i = 0; i < perKind; ++i) {
+    const float x = parsed(std::to_string(seven(random)) + "5e" + std::to_string(scale(random) - 1));
+    if (x > 0 && !std::isinf(x)) around(x, 2);
+  }
+  // Both ends of the subnormals, the smallest normals, the largest finite values.
+  around(FloatOf(1), 256);
+  around(FloatOf(0x007fffffu), 256);
+  around(FloatOf(kLargest), 256);
+  std::uniform_int_distribution<uint32_t> subnormal(1, 0x007fffffu);
+  for (size_t i = 0; i < perKind; ++i) out.push_back(subnormal(random));
+
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+}  // namespace engcalc::reference
