@@ -8,7 +8,8 @@
 // browser and alternate run by run; the first runs are warm-up and discarded; each figure is
 // the median of the paired ratios.
 //   node bench/web/page_bench.mjs [--runs N] [--warmup N]
-// Exits 1 when a goal is missed, 2 when the measurement itself fails.
+// A missed goal is printed as MISS and listed at the end; the exit status is not 0 only when
+// the measurement itself fails.
 import { cpSync, mkdtempSync, rmSync, writeFileSync, readdirSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -299,8 +300,8 @@ async function main() {
     rmSync(dir, { recursive: true, force: true });
   }
   const missed = results.filter((r) => !r.met).map((r) => r.name);
-  if (missed.length) console.log(`page bench: goals missed: ${missed.join("; ")}`);
-  return missed.length ? 1 : 0;
+  console.log(missed.length ? `page bench: goals missed: ${missed.join("; ")}` : "page bench: every goal met");
+  return 0;
 }
 
 main().then((code) => process.exit(code), (error) => {

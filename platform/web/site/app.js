@@ -275,12 +275,6 @@ function listen() {
   }
 }
 
-// Work that the first screen does not need waits until it has been painted: the number format
-// (on the menu) and the service worker, whose install fetches the whole site for offline use.
-function afterFirstPaint() {
-  ensureFormat();
-  if ("serviceWorker" in navigator) navigator.serviceWorker.register("./sw.js");
-}
 
 async function main() {
   app = await createEngcalc({ page });
@@ -289,7 +283,13 @@ async function main() {
   if (!wanted || wanted === "menu" || !open(wanted)) load("menu");
   requestAnimationFrame(frame);
   // A task queued from an animation frame runs after that frame's paint.
-  requestAnimationFrame(() => setTimeout(afterFirstPaint, 0));
+  requestAnimationFrame(() => setTimeout(ensureFormat, 0));
 }
 
 main();
+
+// The service worker's install fetches the whole site for offline use; it waits until the
+// page's own files have arrived.
+if ("serviceWorker" in navigator) {
+  window.addEventListener("load", () => navigator.serviceWorker.register("./sw.js"), { once: true });
+}
