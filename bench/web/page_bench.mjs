@@ -69,7 +69,7 @@ function paintProbe() {
 async function snapshot(page, extraScript) {
   return page.evaluate((script) => {
     const doc = document.documentElement.cloneNode(true);
-    doc.querySelectorAll("script, link[rel=modulepreload], link[rel=manifest]").forEach((e) => e.remove());
+    doc.querySelectorAll("script, link[rel=modulepreload], link[rel=preload], link[rel=manifest]").forEach((e) => e.remove());
     doc.querySelectorAll("input").forEach((e) => e.setAttribute("value", e.value));
     if (script) {
       const s = document.createElement("script");
