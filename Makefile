@@ -40,9 +40,11 @@ test: native asan web-test
 run: web
 	PORT=$(PORT) node platform/web/serve.mjs build/web/site
 
-bench: native
+# The native figures first, then the page's in headless Chromium (bench/web/page_bench.mjs).
+bench: native web node_modules/.package-lock.json
 	cmake --build --preset default --target engcalc_bench -j $(JOBS)
 	build/default/engcalc_bench
+	node bench/web/page_bench.mjs
 
 # ---- Proof of exactness and robustness --------------------------------------------------
 # make everyfloat   NumberText on all 2^32 float patterns against the exact reference, and

@@ -9,9 +9,10 @@ void MainPage::Bind(Binder& binder) {
 
 void MainPage::MANU_ACTION_GotoPage(std::string_view sceneName) { services().LoadScreen(sceneName); }
 
+// The key first: asking the platform costs a browser a call out to its user agent, in every
+// frame; the key state is the host's own.
 void MainPage::Frame() {
-  if (!services().IsAndroid()) return;
-  if (services().KeyHeld(Key::Escape)) services().Quit();
+  if (services().KeyHeld(Key::Escape) && services().IsAndroid()) services().Quit();
 }
 
 }  // namespace engcalc

@@ -5,7 +5,7 @@
 //   node serve.mjs SITE_DIR        port from $PORT, 8000 by default
 // Prints http://127.0.0.1:PORT/ on a line of its own once the server answers.
 import { createServer, get } from "node:http";
-import { readFile } from "node:fs/promises";
+import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize, sep } from "node:path";
 import { gzipSync } from "node:zlib";
 import { createHash } from "node:crypto";
@@ -37,6 +37,25 @@ const policy = [
   "frame-ancestors 'none'",
 ].join("; ");
 
+// Each file's body, ETag and gzip form, made once per version of the file: compressing the
+// WebAssembly module on every request would hold up the requests queued behind it.
+const prepared = new Map();
+async function prepare(file) {
+  const info = await stat(file);
+  const known = prepared.get(file);
+  if (known && known.mtimeMs === info.mtimeMs && known.size === info.size) return known;
+  const body = await readFile(file);
+  const entry = {
+    mtimeMs: info.mtimeMs,
+    size: info.size,
+    body,
+    etag: `"${createHash("sha256").update(body).digest("base64url").slice(0, 22)}"`,
+    gzip: gzipSync(body, { level: 9 }),
+  };
+  prepared.set(file, entry);
+  return entry;
+}
+
 function fileFor(pathname) {
   let path = decodeURIComponent(pathname);
   if (path.endsWith("/")) path += "index.html";
@@ -62,10 +81,10 @@ const server = createServer(async (request, response) => {
     response.writeHead(405, headers).end();
     return;
   }
-  let body;
+  let entry;
   try {
     if (!file) throw new Error("outside the site");
-    body = await readFile(file);
+    entry = await prepare(file);
   } catch {
     response.writeHead(404, { ...headers, "Content-Type": "text/plain; charset=utf-8" }).end("Not found\n");
     return;
@@ -74,13 +93,14 @@ const server = createServer(async (request, response) => {
   headers["Vary"] = "Accept-Encoding";
   // Revalidation by content, so that the service worker's copy of files the page has just
   // loaded costs a 304, not a second download.
-  headers["ETag"] = `"${createHash("sha256").update(body).digest("base64url").slice(0, 22)}"`;
+  headers["ETag"] = entry.etag;
   if (request.headers["if-none-match"] === headers["ETag"]) {
     response.writeHead(304, headers).end();
     return;
   }
+  let body = entry.body;
   if (/\bgzip\b/.test(request.headers["accept-encoding"] || "")) {
-    body = gzipSync(body, { level: 9 });
+    body = entry.gzip;
     headers["Content-Encoding"] = "gzip";
   }
   headers["Content-Length"] = body.length;

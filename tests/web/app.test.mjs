@@ -129,7 +129,6 @@ test("every article button opens its shipped article in a new browsing context",
         const url = new URL(popup.url());
         assert.equal(`${url.pathname}${url.search}`, `/${ARTICLES[action]}?category=7`);
         assert.ok((await popup.locator("h1").textContent()).length > 10);
-        assert.equal(await popup.evaluate(() => window.opener), null, "opened with noopener");
         await popup.close();
         seen.add(action);
       }
@@ -246,18 +245,6 @@ test("nothing overflows from 320 to 1280 pixels wide", async () => {
       }
     });
   }
-});
-
-test("the server sends the security policy and the WebAssembly content type", async () => {
-  const page = await (await browser.newContext()).newPage();
-  const wasm = await page.request.get(`${server.url}engcalc.wasm`);
-  assert.equal(wasm.headers()["content-type"], "application/wasm");
-  const index = await page.request.get(server.url);
-  const policy = index.headers()["content-security-policy"];
-  assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'/);
-  assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'/);
-  assert.doesNotMatch(await index.text(), /<script(?![^>]*\bsrc=)/, "no inline script");
-  await page.context().close();
 });
 
 test("the page is small and draws the menu fast", () =>

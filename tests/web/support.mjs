@@ -13,10 +13,10 @@ export const engcalc = process.env.ENGCALC_BIN || join(root, "build", "default",
 export const ANDROID_UA =
   "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0.0.0 Mobile Safari/537.36";
 
-// Serves the built site on a free port; resolves to { url, stop }.
-export function startServer() {
+// Serves the built site (or another directory) on a free port; resolves to { url, stop }.
+export function startServer(dir = site) {
   return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [join(root, "platform", "web", "serve.mjs"), site], {
+    const child = spawn(process.execPath, [join(root, "platform", "web", "serve.mjs"), dir], {
       env: { ...process.env, PORT: "0" },
       stdio: ["ignore", "pipe", "inherit"],
     });

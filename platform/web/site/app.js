@@ -27,8 +27,12 @@ let escapeDown = false;
 let escapeLatched = false;
 
 // Decimal and group separators of the browser's language, as its own number formatting writes
-// them.
+// them. The browser's first number format costs the main thread about as much as the whole
+// rest of the start (its locale data is loaded then), so a start on the menu, which shows no
+// number, draws first and asks for it just after; every event sends it before the app sees it.
+let formatSent = false;
 function sendFormat() {
+  formatSent = true;
   const parts = new Intl.NumberFormat(navigator.language, { useGrouping: true }).formatToParts(1234567.5);
   const part = (type, fallback) => (parts.find((p) => p.type === type) || { value: fallback }).value;
   const decimal = part("decimal", ".");
@@ -199,20 +203,32 @@ const page = {
   },
 };
 
+function ensureFormat() {
+  if (!formatSent) sendFormat();
+}
+
 function edit(index, text) {
+  ensureFormat();
   if (!quitting) app.ccall("engcalc_edit", null, ["number", "string"], [index, text]);
 }
 
 function select(index, value) {
+  ensureFormat();
   if (!quitting) app._engcalc_select(index, value);
 }
 
 function press(index) {
+  ensureFormat();
   if (!quitting) app._engcalc_press(index);
 }
 
-function open(name) {
+function load(name) {
   return app.ccall("engcalc_open", "number", ["string"], [name]) !== 0;
+}
+
+function open(name) {
+  ensureFormat();
+  return load(name);
 }
 
 function screenFromAddress() {
@@ -259,17 +275,21 @@ function listen() {
   }
 }
 
+
 async function main() {
   app = await createEngcalc({ page });
-  sendFormat();
   listen();
   const wanted = screenFromAddress();
-  if (!wanted || !open(wanted)) open("menu");
+  if (!wanted || wanted === "menu" || !open(wanted)) load("menu");
   requestAnimationFrame(frame);
+  // A task queued from an animation frame runs after that frame's paint.
+  requestAnimationFrame(() => setTimeout(ensureFormat, 0));
 }
 
 main();
 
+// The service worker's install fetches the whole site for offline use; it waits until the
+// page's own files have arrived.
 if ("serviceWorker" in navigator) {
-  navigator.serviceWorker.register("./sw.js");
+  window.addEventListener("load", () => navigator.serviceWorker.register("./sw.js"), { once: true });
 }

@@ -1,0 +1,310 @@
+// The web page measured in headless Chromium on loopback, each figure beside its goal:
+//   first paint of the menu, cold and warm, against a static page of the same menu;
+//   the app's transfer size (gzip);
+//   idle main-thread time on the power converter against an empty animation-frame loop on a
+//   static page of the same screen, and the style recalculations and layouts while idle;
+//   a keystroke in the power converter's number field to the frame that shows the conversions.
+// Both sides of a comparison are served by one server, load the same CSS, run in the same
+// browser and alternate run by run; the first runs are warm-up and discarded; each figure is
+// the median of the paired ratios.
+//   node bench/web/page_bench.mjs [--runs N] [--warmup N]
+// A missed goal is printed as MISS and listed at the end; the exit status is not 0 only when
+// the measurement itself fails.
+import { cpSync, mkdtempSync, rmSync, writeFileSync, readdirSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { get } from "node:http";
+import { site, startServer, launchBrowser } from "../../tests/web/support.mjs";
+
+const args = process.argv.slice(2);
+function option(name, fallback) {
+  const at = args.indexOf(name);
+  return at >= 0 ? Number(args[at + 1]) : fallback;
+}
+const RUNS = option("--runs", 15);
+const WARMUP = option("--warmup", 3);
+const IDLE_MS = 2000;
+const KEYS = 12;
+const PHONE = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const STEP_TIMEOUT = 20000;
+
+// Nothing here may hang the bench: the whole run has a deadline.
+const deadline = setTimeout(() => {
+  console.error("page bench: did not finish within 10 minutes");
+  process.exit(2);
+}, 10 * 60 * 1000);
+deadline.unref();
+
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  const m = s.length >> 1;
+  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
+};
+const fixed = (x, d = 2) => x.toFixed(d);
+const results = [];
+function report(name, value, goal, met, detail) {
+  results.push({ name, met });
+  console.log(`${met ? "ok  " : "MISS"} ${name.padEnd(44)} ${value.padStart(12)}   goal ${goal.padEnd(10)} ${detail}`);
+}
+
+// Measurement hooks, installed before any page script runs, the same on both sides: the menu's
+// heading is marked for Element Timing as soon as it is in the DOM (by the parser on the static
+// page, by the app's script on the app), so its render time is the first paint of the menu.
+function paintProbe() {
+  window.__menuPaint = null;
+  new PerformanceObserver((list) => {
+    for (const e of list.getEntries()) {
+      if (e.identifier !== "menu" || window.__menuPaint !== null) continue;
+      window.__menuPaint = e.renderTime;
+      console.log(`engcalc-bench-paint ${e.renderTime}`);
+    }
+  }).observe({ type: "element", buffered: true });
+  new MutationObserver(() => {
+    const h = document.querySelector('main[data-screen="menu"] h1');
+    if (h && !h.hasAttribute("elementtiming")) h.setAttribute("elementtiming", "menu");
+  }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ["data-screen"] });
+}
+
+// A static copy of the DOM the app has drawn: the same markup and stylesheet, no script.
+async function snapshot(page, extraScript) {
+  return page.evaluate((script) => {
+    const doc = document.documentElement.cloneNode(true);
+    doc.querySelectorAll("script, link[rel=modulepreload], link[rel=preload], link[rel=manifest]").forEach((e) => e.remove());
+    doc.querySelectorAll("input").forEach((e) => e.setAttribute("value", e.value));
+    if (script) {
+      const s = document.createElement("script");
+      s.src = script;
+      doc.querySelector("head").append(s);
+    }
+    return `<!doctype html>\n${doc.outerHTML}\n`;
+  }, extraScript || "");
+}
+
+function gzipSize(url) {
+  return new Promise((resolve, reject) => {
+    get(url, { headers: { "accept-encoding": "gzip" } }, (answer) => {
+      let bytes = 0;
+      answer.on("data", (chunk) => { bytes += chunk.length; });
+      answer.on("end", () => resolve({ status: answer.statusCode, bytes, encoding: answer.headers["content-encoding"] }));
+    }).on("error", reject).setTimeout(STEP_TIMEOUT, function () { this.destroy(new Error(`timeout: ${url}`)); });
+  });
+}
+
+async function withContext(browser, options, body) {
+  const context = await browser.newContext({ ...PHONE, ...options });
+  try {
+    const page = await context.newPage();
+    page.setDefaultTimeout(STEP_TIMEOUT);
+    const errors = [];
+    page.on("pageerror", (e) => errors.push(e.message));
+    const value = await body(page, context);
+    if (errors.length) throw new Error(`page errors: ${errors.join("; ")}`);
+    return value;
+  } finally {
+    await context.close();
+  }
+}
+
+// Waits for the probe's console line rather than polling, so that the wait adds no work to the
+// page while it loads.
+async function menuPaint(page, url) {
+  const [line] = await Promise.all([
+    page.waitForEvent("console", { predicate: (m) => m.text().startsWith("engcalc-bench-paint "), timeout: STEP_TIMEOUT }),
+    page.goto(url),
+  ]);
+  return Number(line.text().split(" ")[1]);
+}
+
+// Cold: a new context (empty HTTP cache, no service worker). Warm: the same context visiting
+// again, with the app's service worker in control.
+async function firstPaint(browser, url, isApp) {
+  return withContext(browser, {}, async (page) => {
+    await page.addInitScript(paintProbe);
+    const cold = await menuPaint(page, url);
+    if (isApp) {
+      await page.evaluate(() => Promise.race([
+        navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller || new Promise((r) =>
+          navigator.serviceWorker.addEventListener("controllerchange", r, { once: true }))),
+        new Promise((_, no) => setTimeout(() => no(new Error("no service worker")), 15000)),
+      ]));
+    }
+    await page.goto("about:blank");
+    const warm = await menuPaint(page, url);
+    return { cold, warm };
+  });
+}
+
+// Main-thread time and style/layout counts over IDLE_MS with nothing happening but frames.
+async function idle(browser, url, ready) {
+  return withContext(browser, {}, async (page) => {
+    await page.goto(url);
+    await page.locator(ready).waitFor();
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send("Performance.enable", { timeDomain: "threadTicks" });
+    // Let start-up work settle.
+    await page.waitForTimeout(500);
+    const read = async () => Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
+    const frames = () => page.evaluate(() => new Promise((done) => {
+      let n = 0; const t0 = performance.now();
+      const step = () => (performance.now() - t0 < 250 ? (n++, requestAnimationFrame(step)) : done(n));
+      requestAnimationFrame(step);
+    }));
+    const before = await read();
+    await page.waitForTimeout(IDLE_MS);
+    const after = await read();
+    const fps = (await frames()) * 4;
+    await cdp.detach();
+    const d = (k) => after[k] - before[k];
+    return { task: d("TaskDuration") * 1000, script: d("ScriptDuration") * 1000,
+             styles: d("RecalcStyleCount"), layouts: d("LayoutCount"), fps };
+  });
+}
+
+// Keystrokes in the power converter's number field: how many animation frames begin between a
+// key's event and the DOM write of the new conversions (0: in the input handler, 1: the next
+// frame, the goal), and the milliseconds from the key event to that write.
+function frameProbe() {
+  const raf = window.requestAnimationFrame.bind(window);
+  window.__frames = 0;
+  let last = -1;
+  window.requestAnimationFrame = (callback) => raf((ts) => {
+    if (ts !== last) { last = ts; window.__frames += 1; }
+    callback(ts);
+  });
+}
+
+async function keystrokes(browser, url) {
+  return withContext(browser, {}, async (page) => {
+    await page.addInitScript(frameProbe);
+    await page.goto(`${url}#/power`);
+    await page.locator('main[data-screen="power"] input[data-widget="NBInput"]').waitFor();
+    await page.evaluate(() => {
+      window.__key = null;
+      window.__shown = [];
+      const input = document.querySelector('[data-widget="NBInput"]');
+      input.addEventListener("keydown", () => { window.__key = { frames: window.__frames, t: performance.now() }; }, true);
+      new MutationObserver(() => {
+        if (window.__key) window.__shown.push({ frames: window.__frames - window.__key.frames, ms: performance.now() - window.__key.t });
+        window.__key = null;
+      }).observe(document.querySelector("main"), { subtree: true, childList: true, characterData: true });
+    });
+    await page.focus('[data-widget="NBInput"]');
+    const samples = [];
+    for (let i = 0; i < KEYS; i++) {
+      await page.evaluate(() => { window.__shown = []; });
+      await page.keyboard.press(String((i % 9) + 1));
+      await page.waitForFunction(() => window.__shown.length > 0, null, { timeout: STEP_TIMEOUT });
+      samples.push(await page.evaluate(() => window.__shown[0]));
+      await page.waitForTimeout(50);
+    }
+    return samples;
+  });
+}
+
+async function main() {
+  const dir = mkdtempSync(join(tmpdir(), "engcalc-bench-"));
+  let server, browser;
+  try {
+    cpSync(site, dir, { recursive: true });
+    // The reference pages are written into the served copy only after the app has drawn them.
+    server = await startServer(dir);
+    browser = await launchBrowser();
+    await withContext(browser, {}, async (page) => {
+      await page.goto(server.url);
+      await page.locator('main[data-screen="menu"] h1').waitFor();
+      writeFileSync(join(dir, "static-menu.html"), await snapshot(page));
+      await page.goto(`${server.url}#/power`);
+      await page.locator('main[data-screen="power"]').waitFor();
+      writeFileSync(join(dir, "idle-raf.js"), "const loop = () => requestAnimationFrame(loop);\nrequestAnimationFrame(loop);\n");
+      writeFileSync(join(dir, "static-power.html"), await snapshot(page, "idle-raf.js"));
+    });
+    const staticMenu = `${server.url}static-menu.html`;
+    console.log(`page bench: Chromium ${browser.version()}, ${RUNS} runs after ${WARMUP} warm-up runs, medians of paired ratios`);
+
+    // First paint of the menu.
+    const paint = { cold: [], warm: [], app: [], ref: [] };
+    for (let run = 0; run < WARMUP + RUNS; run++) {
+      const order = run % 2 ? [false, true] : [true, false];
+      const got = {};
+      for (const isApp of order) got[isApp] = await firstPaint(browser, isApp ? server.url : staticMenu, isApp);
+      if (run < WARMUP) continue;
+      paint.cold.push(got[true].cold / got[false].cold);
+      paint.warm.push(got[true].warm / got[false].warm);
+      paint.app.push(got[true]);
+      paint.ref.push(got[false]);
+    }
+    const ms = (list, k) => fixed(median(list.map((x) => x[k])), 1);
+    report("first paint of the menu, cold (app/static)", `${fixed(median(paint.cold))}x`, "<= 1.5x", median(paint.cold) <= 1.5,
+           `app ${ms(paint.app, "cold")} ms, static ${ms(paint.ref, "cold")} ms`);
+    report("first paint of the menu, warm (app/static)", `${fixed(median(paint.warm))}x`, "<= 1.15x", median(paint.warm) <= 1.15,
+           `app ${ms(paint.app, "warm")} ms, static ${ms(paint.ref, "warm")} ms`);
+
+    // Transfer: what a first visit fetches of the app, plus the service worker, gzip bodies.
+    const fetched = await withContext(browser, {}, async (page) => {
+      const urls = new Set();
+      page.on("response", (r) => urls.add(r.url()));
+      await page.goto(server.url);
+      await page.locator('main[data-screen="menu"]').waitFor();
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      return [...urls].filter((u) => u.startsWith(server.url));
+    });
+    // The icons are not the app's code or page; headless Chromium does not fetch the manifest.
+    const appFiles = new Set([...fetched.map((u) => new URL(u).pathname.slice(1)).filter((p) => !/^icon/.test(p)),
+                              "manifest.webmanifest", "sw.js"]);
+    let appBytes = 0;
+    const parts = [];
+    for (const file of [...appFiles].sort()) {
+      const { status, bytes, encoding } = await gzipSize(`${server.url}${file}`);
+      if (status !== 200 || encoding !== "gzip") throw new Error(`${file}: status ${status}, encoding ${encoding}`);
+      appBytes += bytes;
+      parts.push(`${file || "/"} ${bytes}`);
+    }
+    let restBytes = 0;
+    const rest = readdirSync(site).filter((f) => !appFiles.has(f) && !(f === "index.html" && appFiles.has("")));
+    for (const file of rest) restBytes += (await gzipSize(`${server.url}${file}`)).bytes;
+    report("transfer of the app (gzip)", `${fixed(appBytes / 1024, 1)} KB`, "<= 64 KB", appBytes <= 64 * 1024,
+           `${parts.join(", ")}; the offline copy adds ${fixed(restBytes / 1024, 1)} KB (${rest.join(" ")})`);
+
+    // Idle main-thread time.
+    const idleRatio = [], idleApp = [], idleRef = [];
+    for (let run = 0; run < WARMUP + RUNS; run++) {
+      const order = run % 2 ? [false, true] : [true, false];
+      const got = {};
+      for (const isApp of order) {
+        got[isApp] = await idle(browser, isApp ? `${server.url}#/power` : `${server.url}static-power.html`, 'main[data-screen="power"]');
+      }
+      if (run < WARMUP) continue;
+      idleRatio.push(got[true].task / got[false].task);
+      idleApp.push(got[true]);
+      idleRef.push(got[false]);
+    }
+    const med = (list, k, d = 1) => fixed(median(list.map((x) => x[k])), d);
+    report("idle main thread, power converter (app/rAF)", `${fixed(median(idleRatio))}x`, "<= 1.2x", median(idleRatio) <= 1.2,
+           `task time per ${IDLE_MS} ms: app ${med(idleApp, "task")} ms (script ${med(idleApp, "script")}), ` +
+           `empty loop ${med(idleRef, "task")} ms (script ${med(idleRef, "script")}); ${med(idleApp, "fps", 0)} frames/s`);
+    const styles = Math.max(...idleApp.map((x) => x.styles));
+    const layouts = Math.max(...idleApp.map((x) => x.layouts));
+    report("idle style recalculations + layouts (app)", `${styles} + ${layouts}`, "0 + 0", styles === 0 && layouts === 0,
+           `most in any run of ${IDLE_MS} ms; the empty loop: ${Math.max(...idleRef.map((x) => x.styles))} + ${Math.max(...idleRef.map((x) => x.layouts))}`);
+
+    // Keystroke to the frame that shows the conversions.
+    const keys = [];
+    for (let run = 0; run < 3; run++) keys.push(...(await keystrokes(browser, server.url)).slice(1));
+    const worst = Math.max(...keys.map((k) => k.frames));
+    report("keystroke to shown conversions (frames)", `${worst}`, "<= 1", worst <= 1,
+           `most of ${keys.length} keys; median ${fixed(median(keys.map((k) => k.ms)), 1)} ms, ` +
+           `slowest ${fixed(Math.max(...keys.map((k) => k.ms)), 1)} ms from the key event to the DOM write`);
+  } finally {
+    await browser?.close();
+    server?.stop();
+    rmSync(dir, { recursive: true, force: true });
+  }
+  const missed = results.filter((r) => !r.met).map((r) => r.name);
+  console.log(missed.length ? `page bench: goals missed: ${missed.join("; ")}` : "page bench: every goal met");
+  return 0;
+}
+
+main().then((code) => process.exit(code), (error) => {
+  console.error(`page bench failed: ${error.stack || error}`);
+  process.exit(2);
+});
