@@ -4,7 +4,9 @@
 // Controllers never call each other and never see a host.
 #pragma once
 
-#include <functional>
+#include <cstddef>
+#include <new>
+#include <type_traits>
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,29 @@ class Services {
   virtual AdsSdk& Ads() = 0;
 };
 
+// A bound operation: a small callable (a lambda capturing a pointer or two) kept inline, so
+// binding a screen's operations allocates nothing and instantiates little code.
+class BoundOperation {
+ public:
+  template <class F>
+  static BoundOperation Of(F run) {
+    static_assert(sizeof(F) <= kSize && std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F>,
+                  "an operation captures at most two pointers");
+    BoundOperation op;
+    ::new (static_cast<void*>(op.storage_)) F(run);
+    op.run_ = [](const void* f, std::string_view argument) {
+      (*std::launder(static_cast<const F*>(f)))(argument);
+    };
+    return op;
+  }
+  void operator()(std::string_view argument) const { run_(storage_, argument); }
+
+ private:
+  static constexpr size_t kSize = 2 * sizeof(void*);
+  alignas(void*) unsigned char storage_[kSize] = {};
+  void (*run_)(const void*, std::string_view) = nullptr;
+};
+
 // Connects a controller's widget references and operations to the layout, by name.
 class Binder {
  public:
@@ -39,9 +64,18 @@ class Binder {
   virtual void Widget(std::string_view name, InputField*& field) = 0;
   virtual void Widget(std::string_view name, Label*& label) = 0;
   virtual void Widget(std::string_view name, Dropdown*& list) = 0;
-  virtual void Operation(std::string_view name, std::function<void()> run) = 0;
-  virtual void OperationWithArgument(std::string_view name,
-                                     std::function<void(std::string_view argument)> run) = 0;
+  virtual void Add(std::string_view name, BoundOperation run) = 0;
+
+  // An operation without an argument, such as a parse or compute operation.
+  template <class F>
+  void Operation(std::string_view name, F run) {
+    Add(name, BoundOperation::Of([run](std::string_view) { run(); }));
+  }
+  // An operation that takes the argument its button carries.
+  template <class F>
+  void OperationWithArgument(std::string_view name, F run) {
+    Add(name, BoundOperation::Of(run));
+  }
 };
 
 class ScreenController {

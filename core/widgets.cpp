@@ -4,55 +4,56 @@
 
 namespace engcalc {
 
-WidgetSpec InputSpec(std::string name, std::string caption, std::string editAction) {
+namespace {
+
+WidgetSpec Named(WidgetKind kind, std::string_view name, std::string_view caption) noexcept {
   WidgetSpec w;
-  w.kind = WidgetKind::Input;
-  w.name = std::move(name);
-  w.caption = std::move(caption);
-  w.action = std::move(editAction);
+  w.kind = kind;
+  w.name = name;
+  w.caption = caption;
   return w;
 }
 
-WidgetSpec LabelSpec(std::string name, std::string caption, std::string unit) {
-  WidgetSpec w;
-  w.kind = WidgetKind::Label;
-  w.name = std::move(name);
-  w.caption = std::move(caption);
-  w.unit = std::move(unit);
+}  // namespace
+
+WidgetSpec InputSpec(std::string_view name, std::string_view caption, std::string_view editAction) noexcept {
+  WidgetSpec w = Named(WidgetKind::Input, name, caption);
+  w.action = editAction;
   return w;
 }
 
-WidgetSpec DropdownSpec(std::string name, std::string caption, std::vector<std::string> options) {
-  WidgetSpec w;
-  w.kind = WidgetKind::Dropdown;
-  w.name = std::move(name);
-  w.caption = std::move(caption);
+WidgetSpec LabelSpec(std::string_view name, std::string_view caption, std::string_view unit) noexcept {
+  WidgetSpec w = Named(WidgetKind::Label, name, caption);
+  w.unit = unit;
+  return w;
+}
+
+WidgetSpec DropdownSpec(std::string_view name, std::string_view caption, std::vector<std::string> options) noexcept {
+  WidgetSpec w = Named(WidgetKind::Dropdown, name, caption);
   w.options = std::move(options);
   return w;
 }
 
-WidgetSpec ButtonSpec(std::string caption, std::string action, std::string argument) {
-  WidgetSpec w;
-  w.kind = WidgetKind::Button;
-  w.caption = std::move(caption);
-  w.action = std::move(action);
-  w.argument = std::move(argument);
+WidgetSpec DropdownSpec(std::string_view name, std::string_view caption,
+                        std::initializer_list<std::string_view> options) noexcept {
+  return DropdownSpec(name, caption, std::vector<std::string>(options.begin(), options.end()));
+}
+
+WidgetSpec ButtonSpec(std::string_view caption, std::string_view action, std::string_view argument) noexcept {
+  WidgetSpec w = Named(WidgetKind::Button, {}, caption);
+  w.action = action;
+  w.argument = argument;
   return w;
 }
 
-WidgetSpec HeadingSpec(std::string text) {
-  WidgetSpec w;
-  w.caption = std::move(text);
+WidgetSpec HeadingSpec(std::string_view text) noexcept {
+  WidgetSpec w = Named(WidgetKind::Caption, {}, text);
   w.heading = true;
   return w;
 }
 
-WidgetSpec NoteSpec(std::string text) {
-  WidgetSpec w;
-  w.caption = std::move(text);
-  return w;
-}
+WidgetSpec NoteSpec(std::string_view text) noexcept { return Named(WidgetKind::Caption, {}, text); }
 
-WidgetSpec MenuButtonSpec() { return ButtonSpec("Menu", "MANU_ACTION_GotoPage", "menu"); }
+WidgetSpec MenuButtonSpec() noexcept { return ButtonSpec("Menu", "MANU_ACTION_GotoPage", "menu"); }
 
 }  // namespace engcalc

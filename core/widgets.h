@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engcalc {
@@ -44,14 +46,19 @@ struct WidgetSpec {
   bool heading = false;
 };
 
-WidgetSpec InputSpec(std::string name, std::string caption, std::string editAction);
-WidgetSpec LabelSpec(std::string name, std::string caption, std::string unit = {});
-WidgetSpec DropdownSpec(std::string name, std::string caption, std::vector<std::string> options);
-WidgetSpec ButtonSpec(std::string caption, std::string action, std::string argument = {});
-WidgetSpec HeadingSpec(std::string text);
-WidgetSpec NoteSpec(std::string text);
+// The helpers take views, so that a layout's call sites stay small: the texts are copied into
+// the entry in one place. They do not throw (running out of memory while building the
+// layouts ends the app), which spares every layout entry an unwinding path.
+WidgetSpec InputSpec(std::string_view name, std::string_view caption, std::string_view editAction) noexcept;
+WidgetSpec LabelSpec(std::string_view name, std::string_view caption, std::string_view unit = {}) noexcept;
+WidgetSpec DropdownSpec(std::string_view name, std::string_view caption, std::vector<std::string> options) noexcept;
+WidgetSpec DropdownSpec(std::string_view name, std::string_view caption,
+                        std::initializer_list<std::string_view> options) noexcept;
+WidgetSpec ButtonSpec(std::string_view caption, std::string_view action, std::string_view argument = {}) noexcept;
+WidgetSpec HeadingSpec(std::string_view text) noexcept;
+WidgetSpec NoteSpec(std::string_view text) noexcept;
 
 // The button back to the menu that every working screen carries.
-WidgetSpec MenuButtonSpec();
+WidgetSpec MenuButtonSpec() noexcept;
 
 }  // namespace engcalc

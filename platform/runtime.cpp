@@ -22,12 +22,9 @@ class Runtime::ScreenBinder final : public Binder {
   void Widget(std::string_view name, Dropdown*& list) override {
     list = &Resolve(name, WidgetKind::Dropdown).dropdown;
   }
-  void Operation(std::string_view name, std::function<void()> run) override {
-    Add(name, [run = std::move(run)](std::string_view) { run(); });
-  }
-  void OperationWithArgument(std::string_view name,
-                             std::function<void(std::string_view)> run) override {
-    Add(name, std::move(run));
+  void Add(std::string_view name, BoundOperation run) override {
+    if (runtime_.FindOperation(name) != nullptr) Fail("operation " + std::string(name) + " is declared twice");
+    runtime_.operations_.emplace_back(std::string(name), run);
   }
 
   // Every named widget bound, every bound action declared by some controller.
@@ -36,7 +33,7 @@ class Runtime::ScreenBinder final : public Binder {
       const WidgetSpec& spec = *runtime_.widgets_[i].spec;
       if (!spec.name.empty() && !bound_[i]) Fail("widget " + spec.name + " is bound to no controller field");
       const bool hasAction = spec.kind == WidgetKind::Input || spec.kind == WidgetKind::Button;
-      if (hasAction && runtime_.operations_.find(spec.action) == runtime_.operations_.end()) {
+      if (hasAction && runtime_.FindOperation(spec.action) == nullptr) {
         Fail("no controller has the operation " + spec.action);
       }
     }
@@ -51,11 +48,6 @@ class Runtime::ScreenBinder final : public Binder {
     if (bound_[*index]) Fail("widget " + std::string(name) + " is bound twice");
     bound_[*index] = true;
     return widget;
-  }
-  void Add(std::string_view name, Runtime::Operation run) {
-    if (!runtime_.operations_.emplace(std::string(name), std::move(run)).second) {
-      Fail("operation " + std::string(name) + " is declared twice");
-    }
   }
   [[noreturn]] void Fail(const std::string& what) const {
     throw std::logic_error("screen " + layout_.name + ": " + what);
@@ -142,11 +134,18 @@ void Runtime::RunFrame() {
   LoadPending();
 }
 
+const BoundOperation* Runtime::FindOperation(std::string_view name) const {
+  for (const auto& [declared, run] : operations_) {
+    if (declared == name) return &run;
+  }
+  return nullptr;
+}
+
 void Runtime::Invoke(std::string_view action, std::string_view argument) {
-  const auto found = operations_.find(action);
-  if (found == operations_.end()) return;
+  const BoundOperation* found = FindOperation(action);
+  if (found == nullptr) return;
   try {
-    found->second(argument);
+    (*found)(argument);
   } catch (const ParseError& error) {
     host_.ParseFailed(error, action);
   }

@@ -8,13 +8,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/controller.h"
@@ -72,7 +71,6 @@ class Runtime final : private Services {
 
  private:
   class ScreenBinder;
-  using Operation = std::function<void(std::string_view)>;
 
   // Services, as controllers see them.
   void LoadScreen(std::string_view screen) override;
@@ -84,6 +82,7 @@ class Runtime final : private Services {
   const NumberFormat& Format() const override { return host_.Format(); }
   AdsSdk& Ads() override { return host_.Ads(); }
 
+  const BoundOperation* FindOperation(std::string_view name) const;
   void Invoke(std::string_view action, std::string_view argument);
   void LoadPending();
   void Build(const ScreenLayout& layout);
@@ -94,7 +93,8 @@ class Runtime final : private Services {
   std::vector<WidgetState> widgets_;
   std::vector<std::unique_ptr<ScreenController>> controllers_;
   std::vector<ScreenController*> frameHooks_;
-  std::map<std::string, Operation, std::less<>> operations_;
+  // A screen declares a handful of operations: a list searched in order is all it needs.
+  std::vector<std::pair<std::string, BoundOperation>> operations_;
   std::optional<std::string> pending_;
 };
 
