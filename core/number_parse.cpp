@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "core/number_rules.h"
 
@@ -31,19 +33,23 @@ constexpr size_t kMaxDigits = 800;
 // +-400 within which a double is neither certainly infinite nor certainly zero.
 constexpr int64_t kExponentLimit = 1'000'000'000'000'000;
 
+// A cursor over the text. Symbols are compared on their first byte before the rest, since
+// nearly every locale's signs and separators are one byte.
 struct Scanner {
-  std::string_view text;
-  size_t pos = 0;
+  const char* pos;
+  const char* end;
 
-  bool AtEnd() const { return pos >= text.size(); }
-  bool Take(std::string_view symbol) {
-    if (symbol.empty() || text.substr(pos, symbol.size()) != symbol) return false;
-    pos += symbol.size();
+  bool AtEnd() const { return pos == end; }
+  bool Take(const std::string& symbol) {
+    const size_t n = symbol.size();
+    if (n == 0 || static_cast<size_t>(end - pos) < n || *pos != symbol[0]) return false;
+    if (n > 1 && std::memcmp(pos + 1, symbol.data() + 1, n - 1) != 0) return false;
+    pos += n;
     return true;
   }
   bool TakeDigit(char& d) {
-    if (AtEnd() || !IsDigit(text[pos])) return false;
-    d = text[pos++];
+    if (pos == end || !IsDigit(*pos)) return false;
+    d = *pos++;
     return true;
   }
 };
@@ -58,15 +64,16 @@ struct Matched {
   bool sticky = false;            // a non-zero digit was cut off
   int64_t exponent = 0;
 
-  void AddDigit(char d, bool beforePoint) {
+  template <bool kBeforePoint>
+  void AddDigit(char d) {
     if (count == 0 && d == '0') {
-      if (!beforePoint) --exponent;
+      if constexpr (!kBeforePoint) --exponent;
       return;
     }
-    if (beforePoint) ++exponent;
+    if constexpr (kBeforePoint) ++exponent;
     if (count < 19) leading = leading * 10 + static_cast<uint64_t>(d - '0');
     ++count;
-    if (digits == nullptr) return;
+    if (digits == nullptr) [[likely]] return;
     if (digits->size() < kMaxDigits) *digits += d;
     else if (d != '0') sticky = true;
   }
@@ -79,23 +86,24 @@ int64_t Saturate(int64_t v) {
 }
 
 bool Match(std::string_view text, const NumberFormat& format, Matched& m) {
-  Scanner s{text};
-  while (!s.AtEnd() && IsSpace(text[s.pos])) ++s.pos;
+  Scanner s{text.data(), text.data() + text.size()};
+  while (!s.AtEnd() && IsSpace(*s.pos)) ++s.pos;
   if (s.Take(format.negative)) m.negative = true; else s.Take(format.positive);
 
+  const bool grouping = !format.group.empty() && format.group != format.decimal;
   bool anyDigit = false;
   char d;
   for (;;) {
-    if (s.TakeDigit(d)) { m.AddDigit(d, true); anyDigit = true; continue; }
-    if (anyDigit && !format.group.empty() && format.group != format.decimal && s.Take(format.group)) continue;
+    while (s.TakeDigit(d)) { m.AddDigit<true>(d); anyDigit = true; }
+    if (anyDigit && grouping && s.Take(format.group)) continue;
     break;
   }
   if (s.Take(format.decimal)) {
-    while (s.TakeDigit(d)) { m.AddDigit(d, false); anyDigit = true; }
+    while (s.TakeDigit(d)) { m.AddDigit<false>(d); anyDigit = true; }
   }
   if (!anyDigit) return false;
 
-  if (!s.AtEnd() && (text[s.pos] == 'e' || text[s.pos] == 'E')) {
+  if (!s.AtEnd() && (*s.pos == 'e' || *s.pos == 'E')) {
     ++s.pos;
     bool negativeExponent = false;
     if (s.Take(format.negative)) negativeExponent = true; else s.Take(format.positive);
@@ -108,7 +116,7 @@ bool Match(std::string_view text, const NumberFormat& format, Matched& m) {
     if (!exponentDigit) return false;
     m.exponent = Saturate(m.exponent + (negativeExponent ? -exponent : exponent));
   }
-  while (!s.AtEnd() && IsSpace(text[s.pos])) ++s.pos;
+  while (!s.AtEnd() && IsSpace(*s.pos)) ++s.pos;
   return s.AtEnd();
 }
 

@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import { readFileSync, readdirSync } from "node:fs";
 import { spawnSync } from "node:child_process";
 import { join, relative } from "node:path";
-import { root, engcalc, startServer, launchBrowser, newPage, openApp } from "./support.mjs";
+import { root, engcalc, startServer, launchBrowser, newPage, openApp, closePage } from "./support.mjs";
 import { parseScript, shownText, Replayer } from "./replay.mjs";
 
 function findScripts(dir) {
@@ -92,7 +92,7 @@ for (const script of scripts) {
       }
       assert.deepEqual(page.problems, []);
     } finally {
-      await page.close();
+      await closePage(page);
     }
   });
 }

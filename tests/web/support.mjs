@@ -58,3 +58,12 @@ export async function openApp(page, url, screen = "menu") {
   await page.goto(screen === "menu" ? url : `${url}#/${screen}`);
   await page.locator(`main[data-screen="${screen}"]`).waitFor();
 }
+
+// Closes a page without waiting on it for ever: a page that quit the app while the fake clock
+// was running can leave its close pending in Chromium. The browser's own close ends it.
+export async function closePage(page) {
+  let timer;
+  const late = new Promise((resolve) => { timer = setTimeout(resolve, 5000); });
+  await Promise.race([page.close().catch(() => {}), late]);
+  clearTimeout(timer);
+}
