@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cerrno>
 #include <cmath>
@@ -134,12 +135,14 @@ uint64_t Scaled(uint32_t m, int k, int s) {
 // decimal exponent e is the one for which floor(|x| * 10^(7 - e)) has eight digits (the
 // bounds are whole numbers, so the floor keeps 10^7 <= |x| * 10^(7 - e) < 10^8).
 Decimal ExactDecimal(float x) {
-  int k;
-  const double fraction = std::frexp(std::fabs(static_cast<double>(x)), &k);  // exact: float in double
-  const auto m = static_cast<uint32_t>(std::ldexp(fraction, 24));               // exact: 24 bits
-  k -= 24;
-  // A guess, corrected below: floor(log10(2^(k + 24))), from log10(2) ~ 78913 / 2^18.
-  int e = ((k + 24) * 78913) >> 18;
+  // IEEE binary32: a normal float is (2^23 + fraction) * 2^(field - 150), a subnormal one
+  // fraction * 2^-149.
+  const uint32_t bits = BitsOf(x) & 0x7fffffffu, field = bits >> 23, fraction = bits & 0x7fffffu;
+  const uint32_t m = field == 0 ? fraction : fraction | 0x800000u;
+  const int k = field == 0 ? -149 : static_cast<int>(field) - 150;
+  // A guess, corrected below: |x| < 2^(k + w) for w bits in m, and floor(log10(2^(k + w))),
+  // with log10(2) ~ 78913 / 2^18, is the exponent or one more.
+  int e = ((k + static_cast<int>(std::bit_width(m))) * 78913) >> 18;
   for (int tries = 0; tries < 4; ++tries) {
     const uint64_t eight = Scaled(m, k, 7 - e);
     if (eight < 10000000) --e;
