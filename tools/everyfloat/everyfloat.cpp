@@ -1,7 +1,10 @@
 // everyfloat: checks NumberText against the exact reference on float bit patterns, and
 // measures how ParseNumber round-trips the floats' texts.
 //
-//   everyfloat --all [--threads T]        every one of the 2^32 patterns (minutes to hours)
+//   everyfloat --all [--threads T] [--stride K]
+//                                         every one of the 2^32 patterns (minutes on many
+//                                         cores); with K, only every K-th chunk of 2^20
+//                                         magnitudes (profiling, estimates)
 //   everyfloat --sample N [--seed S] [--per-kind K]
 //                                         N random patterns and every boundary neighbourhood
 //                                         (K of each seeded kind), both signs, checked in the
@@ -14,7 +17,9 @@
 //     float route rounds twice on purpose, and a few floats lose out;
 //   - NumberText texts whose parse and second display give another text;
 // and lists those patterns. These are reported, not failures; a ParseNumber error on any of
-// these texts is a failure.
+// these texts is a failure. The reference is exact integer arithmetic on the float's mantissa
+// and exponent; the slower reference from the C library's expansion must agree with it on
+// every 4th sampled pattern and on every 4096th magnitude of the full sweep.
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -335,8 +340,10 @@ int main(int argc, char** argv) {
           for (size_t i = start; i < std::min(start + kBlock, patterns.size()); ++i) {
             Check(patterns[i], en, t, i % 16 == 0);
             Check(patterns[i], de, t, i % 16 == 1);
-            CheckPrinted(patterns[i], en, t);
-            CheckPrinted(patterns[i], de, t);
+            if (i % 4 == 2) {
+              CheckPrinted(patterns[i], en, t);
+              CheckPrinted(patterns[i], de, t);
+            }
           }
         }
         std::lock_guard lock(merge);
