@@ -1,10 +1,11 @@
 // everyfloat: checks NumberText against the exact reference on float bit patterns, and
 // measures how ParseNumber round-trips the floats' texts.
 //
-//   everyfloat --all [--threads T] [--stride K]
+//   everyfloat --all [--threads T] [--stride K [--offset O]]
 //                                         every one of the 2^32 patterns (minutes on many
-//                                         cores); with K, only every K-th chunk of 2^20
-//                                         magnitudes (profiling, estimates)
+//                                         cores); with K, only the chunks O, O + K, ... of
+//                                         the 2048 chunks of 2^20 magnitudes (profiling,
+//                                         estimates)
 //   everyfloat --sample N [--seed S] [--per-kind K]
 //                                         N random patterns and every boundary neighbourhood
 //                                         (K of each seeded kind), both signs, checked in the
@@ -73,7 +74,7 @@ struct Options {
   uint64_t seed = 1;
   uint64_t perKind = 2000;
   unsigned threads = 0;
-  uint32_t stride = 1;  // --all: every stride-th chunk only (profiling, timing estimates)
+  uint32_t stride = 1, offset = 0;  // --all: chunks offset, offset + stride, ... only
 };
 
 // Parses, counting an error instead of throwing.
@@ -292,6 +293,7 @@ int main(int argc, char** argv) {
     else if (a == "--per-kind") o.perKind = next();
     else if (a == "--threads") o.threads = static_cast<unsigned>(next());
     else if (a == "--stride") o.stride = static_cast<uint32_t>(std::max<uint64_t>(1, next()));
+    else if (a == "--offset") o.offset = static_cast<uint32_t>(next());
     else return Usage();
   }
   if (o.all == (o.sample != 0)) return Usage();
@@ -313,7 +315,7 @@ int main(int argc, char** argv) {
     for (unsigned w = 0; w < o.threads; ++w) {
       workers.emplace_back([&] {
         Tally t;
-        for (uint32_t c; (c = nextChunk++ * o.stride) < kChunks;) {
+        for (uint32_t c; (c = o.offset + nextChunk++ * o.stride) < kChunks;) {
           CheckChunk(c * kChunk, kChunk, en, t);
           const uint32_t finished = ++done;
           if (finished % 64 == 0) std::fprintf(stderr, "everyfloat: %u of %u chunks\n", finished, kChunks);
