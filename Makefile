@@ -52,7 +52,7 @@ bench: native web node_modules/.package-lock.json
 # make fuzz         each libFuzzer target for FUZZ_SECONDS (fuzz/run.sh TARGET SECONDS: one)
 # make soak         a million frames of random events over every screen, sanitizer build
 # make test runs the short forms: a seeded every-float sample and a short soak (ctest, both
-# builds) and each fuzz target for FUZZ_SHORT_SECONDS.
+# builds) and each fuzz target for FUZZ_SHORT_SECONDS, the three side by side.
 EVERYFLOAT_THREADS ?= $(JOBS)
 FUZZ_SECONDS ?= 600
 FUZZ_SHORT_SECONDS ?= 15
@@ -71,8 +71,11 @@ fuzz-build: deps-fuzz
 fuzz: fuzz-build
 	for t in $(FUZZ_TARGETS); do fuzz/run.sh $$t $(FUZZ_SECONDS) || exit 1; done
 
+# The short runs go side by side; the logs are shown if a target failed.
 fuzz-short: fuzz-build
-	for t in $(FUZZ_TARGETS); do fuzz/run.sh $$t $(FUZZ_SHORT_SECONDS) 2>build/fuzz/$$t.log || { tail -40 build/fuzz/$$t.log; exit 1; }; done
+	pids=; for t in $(FUZZ_TARGETS); do fuzz/run.sh $$t $(FUZZ_SHORT_SECONDS) 2>build/fuzz/$$t.log & pids="$$pids $$!"; done; \
+	failed=0; for p in $$pids; do wait $$p || failed=1; done; \
+	if [ $$failed -ne 0 ]; then for t in $(FUZZ_TARGETS); do tail -40 build/fuzz/$$t.log; done; exit 1; fi
 
 everyfloat: native
 	build/default/tools/everyfloat/everyfloat --all --threads $(EVERYFLOAT_THREADS)

@@ -1,9 +1,11 @@
 #include "fuzz/screen_driver.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <vector>
 
 #include "core/number_rules.h"
@@ -136,14 +138,6 @@ std::string Text(Choices& c, const NumberFormat& f) {
   }
 }
 
-bool AllListsOutside(std::span<WidgetState> widgets) {
-  for (const WidgetState& w : widgets) {
-    if (w.spec->kind != WidgetKind::Dropdown) continue;
-    if (w.dropdown.value >= 0 && w.dropdown.value < static_cast<int64_t>(w.spec->options.size())) return false;
-  }
-  return true;
-}
-
 bool HasCalculate(std::span<WidgetState> widgets) {
   for (const WidgetState& w : widgets) {
     if (IsCalculate(*w.spec)) return true;
@@ -161,10 +155,154 @@ std::vector<size_t> Widgets(Runtime& runtime, Keep keep) {
   return out;
 }
 
+// What each screen's frames and buttons write, learnt once per screen from fresh copies of it
+// (every text first set to a sentinel that no screen ever writes, so that every write shows):
+//   a frame with one drop-down on option i and every other outside its options writes the
+//   widgets frame[list][i]; a press of a calculate button writes press[button]. A text that a
+//   frame writes the same whatever the parsed inputs hold (three different sets) is a fixed
+//   text: a look-up's stored text, a preset's text, a unit text; it is kept per format.
+struct Footprint {
+  struct Written {
+    size_t widget;
+    bool fixed;
+    std::string text[2];  // en, de
+  };
+  std::map<size_t, std::vector<std::vector<Written>>> frame;
+  std::map<size_t, std::vector<size_t>> press;
+};
+
+constexpr const char* kSentinel = "\x01unwritten\x01";
+
+void FillSentinels(Runtime& r) {
+  for (WidgetState& w : r.Widgets()) {
+    if (w.spec->kind == WidgetKind::Input) w.input.text = kSentinel;
+    if (w.spec->kind == WidgetKind::Label) w.label.text = kSentinel;
+    if (w.spec->kind == WidgetKind::Dropdown) w.dropdown.value = -1;
+  }
+}
+
+std::string TextOf(const WidgetState& w) {
+  switch (w.spec->kind) {
+    case WidgetKind::Input: return w.input.text;
+    case WidgetKind::Label: return w.label.text;
+    case WidgetKind::Dropdown: return std::to_string(w.dropdown.value);
+    default: return kSentinel;
+  }
+}
+
+Footprint Learn(std::span<const ScreenLayout* const> screens, const ScreenLayout& layout) {
+  Footprint fp;
+  DriverHost host;
+  Runtime r(screens, host);
+  const std::string& name = layout.name;
+  static const char* const kStates[] = {nullptr, "7", "-0.03125"};
+  const NumberFormat* formats[] = {&EnglishFormat(), FindNumberFormat("de")};
+  // The texts the frame writes with `list` on `option`, inputs parsed from `state`.
+  auto frame = [&](size_t list, int64_t option, const char* state, const NumberFormat* format) {
+    host.format = &EnglishFormat();
+    r.Load(name);
+    if (state != nullptr) {
+      for (size_t i = 0; i < r.Widgets().size(); ++i) {
+        if (r.Widgets()[i].spec->kind == WidgetKind::Input) r.Edit(i, state);
+      }
+    }
+    host.format = format;
+    FillSentinels(r);
+    r.Widgets()[list].dropdown.value = option;
+    r.RunFrame();
+    std::map<size_t, std::string> written;
+    for (size_t i = 0; i < r.Widgets().size(); ++i) {
+      if (i != list && r.Widgets()[i].spec->kind != WidgetKind::Dropdown && TextOf(r.Widgets()[i]) != kSentinel) {
+        written[i] = TextOf(r.Widgets()[i]);
+      }
+    }
+    return written;
+  };
+  // Every list outside its options: the frame writes nothing (and so the footprints below are
+  // each list's own).
+  for (const NumberFormat* format : formats) {
+    host.format = format;
+    r.Load(name);
+    FillSentinels(r);
+    r.RunFrame();
+    for (const WidgetState& w : r.Widgets()) {
+      if (w.spec->kind != WidgetKind::Dropdown && TextOf(w) != kSentinel) {
+        Broken("a frame with every drop-down outside its options writes " + w.spec->name + " on " + name);
+      }
+    }
+  }
+  host.format = &EnglishFormat();
+  r.Load(name);
+  const size_t count = r.Widgets().size();
+  for (size_t list = 0; list < count; ++list) {
+    const WidgetSpec& spec = *r.Widgets()[list].spec;
+    if (spec.kind != WidgetKind::Dropdown) continue;
+    std::vector<std::vector<Footprint::Written>>& options = fp.frame[list];
+    for (int64_t option = 0; option < static_cast<int64_t>(spec.options.size()); ++option) {
+      std::vector<Footprint::Written> out;
+      std::map<size_t, std::string> texts[2];
+      for (int f = 0; f < 2; ++f) texts[f] = frame(list, option, nullptr, formats[f]);
+      for (const auto& [widget, text] : texts[0]) {
+        bool fixed = texts[1].count(widget) != 0;
+        for (const char* state : {kStates[1], kStates[2]}) {
+          const auto other = frame(list, option, state, formats[0]);
+          fixed = fixed && other.count(widget) != 0 && other.at(widget) == text;
+        }
+        out.push_back({widget, fixed, {text, fixed ? texts[1].at(widget) : std::string()}});
+      }
+      options.push_back(std::move(out));
+    }
+  }
+  host.format = &EnglishFormat();
+  for (size_t button = 0; button < count; ++button) {
+    if (!IsCalculate(*r.Widgets()[button].spec)) continue;
+    r.Load(name);
+    FillSentinels(r);
+    r.Press(button);
+    std::vector<size_t>& labels = fp.press[button];
+    for (size_t i = 0; i < r.Widgets().size(); ++i) {
+      if (r.Widgets()[i].spec->kind == WidgetKind::Dropdown || TextOf(r.Widgets()[i]) == kSentinel) continue;
+      if (r.Widgets()[i].spec->kind != WidgetKind::Label) {
+        Broken(r.Widgets()[button].spec->action + " on " + name + " writes " + r.Widgets()[i].spec->name + ", no label");
+      }
+      labels.push_back(i);
+    }
+  }
+  // A result label belongs to its button: no other button and no frame writes it.
+  std::map<size_t, std::string> owner;
+  for (const auto& [button, labels] : fp.press) {
+    for (size_t label : labels) {
+      const std::string& action = r.Widgets()[button].spec->action;
+      if (!owner.emplace(label, action).second) {
+        Broken("both " + owner[label] + " and " + action + " on " + name + " write " + r.Widgets()[label].spec->name);
+      }
+    }
+  }
+  for (const auto& [list, options] : fp.frame) {
+    for (const auto& written : options) {
+      for (const Footprint::Written& w : written) {
+        if (owner.count(w.widget) != 0) {
+          Broken("a frame on " + name + " writes " + r.Widgets()[w.widget].spec->name + ", a result of " + owner[w.widget]);
+        }
+      }
+    }
+  }
+  return fp;
+}
+
+// The footprints of every screen, learnt once per process (before any heap is measured).
+const Footprint& FootprintOf(std::span<const ScreenLayout* const> screens, const ScreenLayout& layout) {
+  static std::map<const ScreenLayout*, Footprint> learnt;
+  auto found = learnt.find(&layout);
+  if (found == learnt.end()) found = learnt.emplace(&layout, Learn(screens, layout)).first;
+  return found->second;
+}
+
 }  // namespace
 
 ScreenDriver::ScreenDriver(std::span<const ScreenLayout* const> screens)
     : screens_(screens), a_(std::make_unique<Twin>(screens)), b_(std::make_unique<Twin>(screens)) {
+  for (const ScreenLayout* screen : screens) FootprintOf(screens, *screen);
   Load("menu");
 }
 
@@ -191,6 +329,7 @@ void ScreenDriver::Step(Choices& c) {
   if (kind < 70) return Select(c);
   if (kind < 93) return Press(c);
   if (kind < 96) return Load(screens_[c.Below(screens_.size())]->name);
+  const Snapshot before = a_->Snap();
   if (kind < 98) {
     const NumberFormat* f = FindNumberFormat(c.Below(2) == 0 ? "en" : "de");
     a_->host.format = b_->host.format = f;
@@ -199,6 +338,8 @@ void ScreenDriver::Step(Choices& c) {
   } else {
     a_->host.ads.loaded_ = b_->host.ads.loaded_ = true;
   }
+  // Nothing runs: no widget may change.
+  if (a_->Snap() != before) Broken("a platform change changed widgets" + Show(before, a_->Snap()));
   CheckTwins("a platform change");
 }
 
@@ -206,15 +347,39 @@ void ScreenDriver::Frame(Choices& c) {
   const bool escape = c.Below(40) == 0;
   a_->host.escape = b_->host.escape = escape;
   const ScreenLayout* screen = a_->runtime.Current();
-  const bool outside = AllListsOutside(a_->runtime.Widgets());
+  const Footprint& fp = FootprintOf(screens_, *screen);
+  const size_t count = a_->runtime.Widgets().size();
+  // What the selected options may write, and the fixed texts among it.
+  std::vector<bool> allowed(count, false);
+  std::vector<std::pair<std::string, const Footprint::Written*>> fixed;
+  size_t selected = 0, lastList = 0;
+  for (const auto& [list, options] : fp.frame) {
+    const int64_t option = a_->runtime.Widgets()[list].dropdown.value;
+    if (option < 0 || option >= static_cast<int64_t>(options.size())) continue;
+    ++selected;
+    lastList = list;
+    for (const Footprint::Written& w : options[static_cast<size_t>(option)]) {
+      allowed[w.widget] = true;
+      if (w.fixed) fixed.emplace_back(a_->runtime.Widgets()[list].spec->name + " on option " + std::to_string(option), &w);
+    }
+  }
   const bool calculator = HasCalculate(a_->runtime.Widgets());
   const Snapshot before = a_->Snap();
+  const uint64_t failures = a_->host.failures;
   a_->runtime.RunFrame();
+  const bool failed = a_->host.failures != failures;
+  // A frame whose one selected list is on an option that writes nothing (a custom option)
+  // and whose parse failed must do exactly what a frame with no list selected does: the value
+  // keeps what it held, nothing else runs. The twin gets that frame instead.
+  const int64_t option = selected == 1 ? b_->runtime.Widgets()[lastList].dropdown.value : -1;
+  const bool instead = failed && selected == 1 && fp.frame.at(lastList)[static_cast<size_t>(option)].empty();
+  if (instead) b_->runtime.Widgets()[lastList].dropdown.value = -1;
   b_->runtime.RunFrame();
+  if (instead && b_->runtime.Current() == screen) b_->runtime.Widgets()[lastList].dropdown.value = option;
   a_->host.escape = b_->host.escape = false;
   ++frames_;
   const Snapshot after = a_->Snap();
-  CheckTwins("a frame");
+  CheckTwins(instead ? "a frame whose custom parse failed, against one without it" : "a frame");
 
   if (a_->host.quit) {  // the app ended; start it again
     a_->host.quit = b_->host.quit = false;
@@ -226,13 +391,29 @@ void ScreenDriver::Frame(Choices& c) {
     return;
   }
   if (lastWasFrame_ && before != after) Broken("a frame right after a frame changed widgets on " + screen->name + Show(before, after));
-  if (outside && before != after) {
-    Broken("a frame with every drop-down outside its options changed widgets on " + screen->name + Show(before, after));
+  for (size_t i = 0; i < count; ++i) {
+    if (before[i + 2] == after[i + 2] || allowed[i]) continue;
+    if (selected == 0) {
+      Broken("a frame with every drop-down outside its options changed widgets on " + screen->name + Show(before, after));
+    }
+    Broken("a frame changed " + a_->runtime.Widgets()[i].spec->name + " on " + screen->name +
+           ", which no selected option writes" + Show(before, after));
   }
   if (calculator) {
-    for (size_t i = 0; i < a_->runtime.Widgets().size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
       if (IsAnswer(*a_->runtime.Widgets()[i].spec) && before[i + 2] != after[i + 2]) {
         Broken("a frame changed result label " + a_->runtime.Widgets()[i].spec->name + " on " + screen->name);
+      }
+    }
+  }
+  // A frame that ran to its end wrote every fixed text of the selected options.
+  if (!failed) {
+    const int format = a_->host.format == &EnglishFormat() ? 0 : 1;
+    for (const auto& [what, w] : fixed) {
+      const std::string now = TextOf(a_->runtime.Widgets()[w->widget]);
+      if (now != w->text[format]) {
+        Broken("after a frame with " + what + ", " + a_->runtime.Widgets()[w->widget].spec->name + " on " + screen->name +
+               " shows \"" + now + "\", not \"" + w->text[format] + "\"");
       }
     }
   }
@@ -272,8 +453,13 @@ void ScreenDriver::Select(Choices& c) {
     case 1: index = kOutside[c.Below(std::size(kOutside))]; break;
     default: index = options > 0 ? static_cast<int64_t>(c.Below(static_cast<uint64_t>(options))) : 0;
   }
+  const Snapshot before = a_->Snap();
   a_->runtime.Select(list, index);
   b_->runtime.Select(list, index);
+  Snapshot after = a_->Snap();
+  if (after[list + 2] != "list " + std::to_string(index)) Broken("a selection did not set " + a_->runtime.Widgets()[list].spec->name);
+  after[list + 2] = before[list + 2];
+  if (before != after) Broken("a selection changed other widgets" + Show(before, after));
   CheckTwins("a selection");
 }
 
@@ -288,8 +474,18 @@ void ScreenDriver::Press(Choices& c) {
   const size_t button = buttons[c.Below(buttons.size())];
   const WidgetSpec& spec = *a_->runtime.Widgets()[button].spec;
   if (!IsCalculate(spec)) {
+    // Navigation, articles, adverts: a press that stays on the screen changes no widget.
+    const ScreenLayout* screen = a_->runtime.Current();
+    const std::string action = spec.action;
+    const Snapshot before = a_->Snap();
     a_->runtime.Press(button);
     b_->runtime.Press(button);
+    if (a_->runtime.Current() == screen) {
+      const Snapshot after = a_->Snap();
+      if (!std::equal(before.begin() + 2, before.end(), after.begin() + 2, after.end())) {
+        Broken(action + " on " + screen->name + " changed widgets" + Show(before, after));
+      }
+    }
     CheckTwins("a press");
     return;
   }
@@ -308,10 +504,11 @@ void ScreenDriver::Press(Choices& c) {
   for (auto& [i, text] : saved) b_->runtime.Widgets()[i].input.text = std::move(text);
   if (a_->host.failures != failures) Broken(action + " on " + screen + " parsed a text");
   const Snapshot after = a_->Snap();
+  // Only its own result labels change.
+  const std::vector<size_t>& results = FootprintOf(screens_, *a_->runtime.Current()).press.at(button);
   for (size_t i = 0; i < a_->runtime.Widgets().size(); ++i) {
-    const WidgetKind kind = a_->runtime.Widgets()[i].spec->kind;
-    if ((kind == WidgetKind::Input || kind == WidgetKind::Dropdown) && before[i + 2] != after[i + 2]) {
-      Broken(action + " on " + screen + " changed " + a_->runtime.Widgets()[i].spec->name);
+    if (before[i + 2] != after[i + 2] && std::find(results.begin(), results.end(), i) == results.end()) {
+      Broken(action + " on " + screen + " changed " + a_->runtime.Widgets()[i].spec->name + Show(before, after));
     }
   }
   CheckTwins(action.c_str());

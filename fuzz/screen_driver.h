@@ -1,15 +1,23 @@
 // Drives every screen with random events (typing any text, any drop-down index, presses,
 // frames, screen loads, locale and platform switches) and checks after each one what every
-// screen promises, whatever it is:
+// screen promises, whatever its kind (calculator, converter, look-up, preset drop-downs):
 //   - an edit event changes nothing but its own field's text (a parse operation only parses);
+//     a selection changes nothing but its list's index; a platform change changes nothing;
 //   - a failed parse leaves no trace: a twin app that got the same text without the event
-//     stays identical, widget for widget, from then on;
-//   - a calculate button parses nothing, changes no input or drop-down, and reads no input
-//     field (the twin's input texts are scrambled during the press: same results);
-//   - on a screen with a calculate button, the "...Answer" labels change only on its press;
-//   - a frame right after a frame changes nothing, and a frame in which every drop-down's
-//     index lies outside its options changes nothing either;
+//     stays identical, widget for widget, from then on; and a frame whose one selected list
+//     failed its custom parse is, for the twin, a frame with no list selected;
+//   - a calculate button parses nothing, reads no input field (the twin's input texts are
+//     scrambled during the press: same results) and changes only its own result labels;
+//     another button that stays on the screen changes no widget;
+//   - a frame writes only what the selected options write: nothing when every drop-down's
+//     index lies outside its options (a look-up or converter label keeps its text), never a
+//     result label; it writes every fixed text of the selected options (a look-up row's
+//     stored texts, a preset's text over whatever was typed, a unit text) unless a parse
+//     ended it; and a frame right after a frame changes nothing;
 //   - no exception other than a parse failure leaves the runtime.
+// What each option and button writes is learnt once per screen from fresh copies of it, and
+// is itself checked: a calculate button writes only labels, no two buttons and no frame
+// write the same result label.
 // A broken promise prints what happened and aborts, which fuzzers and tests both catch.
 #pragma once
 

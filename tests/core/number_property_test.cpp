@@ -48,9 +48,11 @@ TEST(NumberReference, ReproducesWorkedExamples) {
       {1234567.5f, "1234568"},     // an exact half rounds away from zero
       {12345685.0f, "1.234569E+07"},  // exact half: 1234568.5 * 10
       {1200.0f, "1200"}, {0.01f, "0.01"}, {123456.8f, "123456.8"},
+      {FloatOf(1), "1.401298E-45"},  // the smallest subnormal, 2^-149
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReferenceNumberText(c.value, EnglishFormat()), c.text) << c.text;
+    EXPECT_EQ(reference::PrintedReferenceNumberText(c.value, EnglishFormat()), c.text) << c.text;
     EXPECT_EQ(NumberText(c.value, EnglishFormat()), c.text) << c.text;
   }
   EXPECT_EQ(ReferenceNumberText(12.5f, German()), "12,5");
@@ -65,18 +67,27 @@ TEST(NumberTextProperty, MatchesReferenceNearEveryBoundaryAndOnRandomPatterns) {
   const size_t positives = patterns.size();
   for (size_t i = 0; i < positives; ++i) patterns.push_back(patterns[i] ^ 0x80000000u);
 
-  size_t checked = 0, mismatches = 0;
+  size_t checked = 0, mismatches = 0, disagreements = 0;
   for (const NumberFormat* f : {&EnglishFormat(), &German()}) {
-    for (uint32_t bits : patterns) {
+    for (size_t i = 0; i < patterns.size(); ++i) {
+      const uint32_t bits = patterns[i];
       const float x = FloatOf(bits);
       const std::string own = NumberText(x, *f), expected = ReferenceNumberText(x, *f);
       ++checked;
       if (own != expected && ++mismatches <= 10) {
         ADD_FAILURE() << "pattern 0x" << std::hex << bits << ": NumberText " << own << ", reference " << expected;
       }
+      // The two references reach the digits in unrelated ways; they must agree.
+      if (i % 4 == 0) {
+        const std::string printed = reference::PrintedReferenceNumberText(x, *f);
+        if (printed != expected && ++disagreements <= 10) {
+          ADD_FAILURE() << "pattern 0x" << std::hex << bits << ": exact reference " << expected << ", printed " << printed;
+        }
+      }
     }
   }
   EXPECT_EQ(mismatches, 0u);
+  EXPECT_EQ(disagreements, 0u);
   RecordProperty("patterns", std::to_string(patterns.size()));
   std::printf("NumberText checked on %zu patterns, %zu texts\n", patterns.size(), checked);
 }

@@ -1,6 +1,9 @@
 #include "tests/core/number_reference.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -24,55 +27,187 @@ float FloatOf(uint32_t bits) {
   return x;
 }
 
-std::string ReferenceNumberText(float x, const NumberFormat& format) {
-  if (std::isnan(x)) return format.nan;
-  if (std::isinf(x)) return x > 0 ? format.positiveInfinity : format.negativeInfinity;
-  if (x == 0) return "0";
+namespace {
 
-  // "d.ddd...e±XX": 121 significant digits, more than any float has, so the text is exact.
+// The seven-digit decimal of |x| (finite, non-zero): |x| = digits * 10^(exponent - 6), with
+// 10^6 <= digits < 10^7, rounded from the eighth digit on, halves away from zero.
+struct Decimal {
+  uint32_t digits;
+  int exponent;
+};
+
+// Eight leading digits truncated: 5 or more in the eighth is at least half (the digits after
+// it can only add), and the exact half rounds away from zero too.
+Decimal RoundEight(uint64_t eight, int exponent) {
+  if (eight < 10000000 || eight > 99999999) throw std::logic_error("not eight digits");
+  auto digits = static_cast<uint32_t>(eight / 10);
+  if (eight % 10 >= 5 && ++digits == 10000000) {
+    digits = 1000000;
+    ++exponent;
+  }
+  return {digits, exponent};
+}
+
+// From the C library's exact expansion: every float has at most 112 significant digits, and
+// glibc prints them all; 121 digits leave room to prove that nothing was cut.
+Decimal PrintedDecimal(float x) {
   char buffer[160];
   std::snprintf(buffer, sizeof buffer, "%.120e", std::fabs(static_cast<double>(x)));
   std::string all;
   all += buffer[0];
   const char* p = buffer + 2;
   while (*p != 'e') all += *p++;
-  int e = std::atoi(p + 1);
-  // Proof that nothing was cut: a float's expansion ends within 112 significant digits.
   if (all.find_first_not_of('0', 112) != std::string::npos) throw std::logic_error("inexact expansion");
+  return RoundEight(std::stoull(all.substr(0, 8)), std::atoi(p + 1));
+}
 
-  // Seven digits; the eighth decides: 5 or more is at least half (the digits after it can
-  // only add), and the exact half rounds away from zero, too.
-  std::string digits = all.substr(0, 7);
-  if (all[7] >= '5') {
-    int i = 6;
-    while (i >= 0 && digits[static_cast<size_t>(i)] == '9') digits[static_cast<size_t>(i--)] = '0';
-    if (i < 0) {
-      digits = "1000000";
-      ++e;
-    } else {
-      ++digits[static_cast<size_t>(i)];
+// A little unsigned big integer, 32-bit limbs, least significant first: just enough for
+// m * 5^s (m < 2^24, s <= 52: under 2^146) and m * 2^n (n <= 100), shifts and division by 5.
+class Big {
+ public:
+  explicit Big(uint32_t v) { limbs_[0] = v; }
+  void Multiply(uint32_t f) {
+    uint64_t carry = 0;
+    for (size_t i = 0; i < used_; ++i) {
+      const uint64_t p = static_cast<uint64_t>(limbs_[i]) * f + carry;
+      limbs_[i] = static_cast<uint32_t>(p);
+      carry = p >> 32;
+    }
+    if (carry != 0) {
+      if (used_ == kLimbs) throw std::logic_error("big integer overflow");
+      limbs_[used_++] = static_cast<uint32_t>(carry);
     }
   }
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  // floor(this / d)
+  void Divide(uint32_t d) {
+    uint64_t rest = 0;
+    for (size_t i = used_; i-- > 0;) {
+      const uint64_t v = (rest << 32) | limbs_[i];
+      limbs_[i] = static_cast<uint32_t>(v / d);
+      rest = v % d;
+    }
+    while (used_ > 1 && limbs_[used_ - 1] == 0) --used_;
+  }
+  void ShiftLeft(int n) {
+    for (; n > 0; n -= 31) Multiply(1u << std::min(n, 31));
+  }
+  // floor(this / 2^n)
+  void ShiftRight(int n) {
+    for (size_t i = 0; i < used_; ++i) {
+      const size_t at = i + static_cast<size_t>(n / 32);
+      const uint64_t low = at < used_ ? limbs_[at] : 0, high = at + 1 < used_ ? limbs_[at + 1] : 0;
+      limbs_[i] = static_cast<uint32_t>(((high << 32) | low) >> (n % 32));
+    }
+    while (used_ > 1 && limbs_[used_ - 1] == 0) --used_;
+  }
+  // The value, which must be below 2^64.
+  uint64_t Small() const {
+    if (used_ > 2) throw std::logic_error("big integer too large");
+    return (static_cast<uint64_t>(limbs_[1]) << 32) | limbs_[0];
+  }
 
-  std::string out = x < 0 ? format.negative : "";
+ private:
+  static constexpr size_t kLimbs = 6;
+  std::array<uint32_t, kLimbs> limbs_{};  // limbs from used_ on are zero
+  size_t used_ = 1;
+};
+
+// floor(m * 2^k * 10^s) = floor(m * 5^s * 2^(k + s)), exactly: every multiplication first,
+// then the divisions, each a floor (floor(floor(a / b) / c) = floor(a / (b c))). Powers of 5
+// go in steps of 5^13, the largest that fits a limb.
+uint64_t Scaled(uint32_t m, int k, int s) {
+  constexpr uint32_t kFive13 = 1220703125;  // 5^13
+  auto power = [](int n) {
+    uint32_t p = 1;
+    for (int i = 0; i < n; ++i) p *= 5;
+    return p;
+  };
+  Big b(m);
+  const int twos = k + s;
+  for (int n = s; n > 0; n -= 13) b.Multiply(n >= 13 ? kFive13 : power(n));
+  if (twos > 0) b.ShiftLeft(twos);
+  for (int n = -s; n > 0; n -= 13) b.Divide(n >= 13 ? kFive13 : power(n));
+  if (twos < 0) b.ShiftRight(-twos);
+  return b.Small();
+}
+
+// From exact integer arithmetic on the float's own parts: |x| = m * 2^k exactly, and the
+// decimal exponent e is the one for which floor(|x| * 10^(7 - e)) has eight digits (the
+// bounds are whole numbers, so the floor keeps 10^7 <= |x| * 10^(7 - e) < 10^8).
+Decimal ExactDecimal(float x) {
+  // IEEE binary32: a normal float is (2^23 + fraction) * 2^(field - 150), a subnormal one
+  // fraction * 2^-149.
+  const uint32_t bits = BitsOf(x) & 0x7fffffffu, field = bits >> 23, fraction = bits & 0x7fffffu;
+  const uint32_t m = field == 0 ? fraction : fraction | 0x800000u;
+  const int k = field == 0 ? -149 : static_cast<int>(field) - 150;
+  // A guess, corrected below: |x| < 2^(k + w) for w bits in m, and floor(log10(2^(k + w))),
+  // with log10(2) ~ 78913 / 2^18, is the exponent or one more.
+  int e = ((k + static_cast<int>(std::bit_width(m))) * 78913) >> 18;
+  for (int tries = 0; tries < 4; ++tries) {
+    const uint64_t eight = Scaled(m, k, 7 - e);
+    if (eight < 10000000) --e;
+    else if (eight > 99999999) ++e;
+    else return RoundEight(eight, e);
+  }
+  throw std::logic_error("no decimal exponent");
+}
+
+// The text of ±digits * 10^(exponent - 6): fixed notation for exponents -4 to 6, otherwise
+// one digit, the rest after the separator, and "E", the exponent's sign and two or more digits.
+std::string LayOut(bool negative, Decimal d, const NumberFormat& format) {
+  char digits[16];
+  char* end = std::to_chars(digits, digits + sizeof digits, d.digits).ptr;  // seven digits
+  while (end - digits > 1 && end[-1] == '0') --end;                          // trailing zeros go
+  const auto count = static_cast<int>(end - digits);
+  const int e = d.exponent;
+  std::string out;
+  out.reserve(24);
+  if (negative) out += format.negative;
   if (e > -5 && e < 7) {
-    if (e >= 0) {
-      std::string whole = digits.substr(0, std::min<size_t>(digits.size(), static_cast<size_t>(e) + 1));
-      whole.resize(static_cast<size_t>(e) + 1, '0');
-      out += whole;
-      if (digits.size() > whole.size()) out += format.decimal + digits.substr(whole.size());
-    } else {
-      out += "0" + format.decimal + std::string(static_cast<size_t>(-e - 1), '0') + digits;
+    if (e >= 0) {  // e + 1 whole digits, zeros where the digits run out
+      for (int i = 0; i <= e; ++i) out += i < count ? digits[i] : '0';
+      if (count > e + 1) {
+        out += format.decimal;
+        out.append(digits + e + 1, end);
+      }
+    } else {  // "0", the separator, -e - 1 zeros, the digits
+      out += '0';
+      out += format.decimal;
+      out.append(static_cast<size_t>(-e - 1), '0');
+      out.append(digits, end);
     }
     return out;
   }
-  out += digits.substr(0, 1);
-  if (digits.size() > 1) out += format.decimal + digits.substr(1);
-  char exponent[16];
-  std::snprintf(exponent, sizeof exponent, "%02d", std::abs(e));
-  out += "E" + (e < 0 ? format.negative : format.positive) + exponent;
+  out += digits[0];
+  if (count > 1) {
+    out += format.decimal;
+    out.append(digits + 1, end);
+  }
+  out += 'E';
+  out += e < 0 ? format.negative : format.positive;
+  const int magnitude = e < 0 ? -e : e;
+  if (magnitude < 10) out += '0';
+  char exponent[8];
+  out.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, magnitude).ptr);
   return out;
+}
+
+std::string Special(float x, const NumberFormat& format) {
+  if (std::isnan(x)) return format.nan;
+  if (std::isinf(x)) return x > 0 ? format.positiveInfinity : format.negativeInfinity;
+  return "0";
+}
+
+}  // namespace
+
+std::string ReferenceNumberText(float x, const NumberFormat& format) {
+  if (!std::isfinite(x) || x == 0) return Special(x, format);
+  return LayOut(x < 0, ExactDecimal(x), format);
+}
+
+std::string PrintedReferenceNumberText(float x, const NumberFormat& format) {
+  if (!std::isfinite(x) || x == 0) return Special(x, format);
+  return LayOut(x < 0, PrintedDecimal(x), format);
 }
 
 namespace {

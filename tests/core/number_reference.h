@@ -1,8 +1,11 @@
 // Slow, obviously correct references for the number rules, for tests and the every-float
 // checker. They share no code with the app's own parser and formatter:
-//   ReferenceNumberText takes the exact decimal expansion of the float from the C library
-//   (every float has at most 112 significant digits, and glibc prints them exactly), rounds
-//   the digit string to 7 digits with halves away from zero, and lays it out.
+//   ReferenceNumberText takes the float apart into its integer mantissa m and binary exponent
+//   k, computes the first eight decimal digits of m * 2^k exactly with integer arithmetic (a
+//   little big integer for m * 5^s), rounds them to 7 digits with halves away from zero, and
+//   lays them out. PrintedReferenceNumberText gets the same eight digits another way, from
+//   the C library's exact decimal expansion (glibc prints all of a float's at most 112
+//   significant digits), and lays them out alike; the two check each other.
 //   ReferenceParse checks the grammar with a regular expression built from the format's
 //   symbols and converts with strtod on the whole text, group separators removed.
 #pragma once
@@ -17,6 +20,7 @@
 namespace engcalc::reference {
 
 std::string ReferenceNumberText(float x, const NumberFormat& format);
+std::string PrintedReferenceNumberText(float x, const NumberFormat& format);  // slow
 
 struct ParseOutcome {
   enum class Kind { Value, FormatError, OverflowError };

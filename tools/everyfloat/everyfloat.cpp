@@ -1,7 +1,11 @@
 // everyfloat: checks NumberText against the exact reference on float bit patterns, and
 // measures how ParseNumber round-trips the floats' texts.
 //
-//   everyfloat --all [--threads T]        every one of the 2^32 patterns (minutes to hours)
+//   everyfloat --all [--threads T] [--stride K [--offset O]]
+//                                         every one of the 2^32 patterns (minutes on many
+//                                         cores); with K, only the chunks O, O + K, ... of
+//                                         the 2048 chunks of 2^20 magnitudes (profiling,
+//                                         estimates)
 //   everyfloat --sample N [--seed S] [--per-kind K]
 //                                         N random patterns and every boundary neighbourhood
 //                                         (K of each seeded kind), both signs, checked in the
@@ -14,7 +18,9 @@
 //     float route rounds twice on purpose, and a few floats lose out;
 //   - NumberText texts whose parse and second display give another text;
 // and lists those patterns. These are reported, not failures; a ParseNumber error on any of
-// these texts is a failure.
+// these texts is a failure. The reference is exact integer arithmetic on the float's mantissa
+// and exponent; the slower reference from the C library's expansion must agree with it on
+// every 4th sampled pattern and on every 4096th magnitude of the full sweep.
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -68,6 +74,7 @@ struct Options {
   uint64_t seed = 1;
   uint64_t perKind = 2000;
   unsigned threads = 0;
+  uint32_t stride = 1, offset = 0;  // --all: chunks offset, offset + stride, ... only
 };
 
 // Parses, counting an error instead of throwing.
@@ -80,27 +87,11 @@ bool TryParse(const std::string& text, const NumberFormat& f, float& value) {
   }
 }
 
-// The checks for one pattern. `reference` is the reference text, or empty to compute it.
-// `deep` adds the parse reference on both texts (slow: a regular expression per text).
-void Check(uint32_t bits, const NumberFormat& f, Tally& t, const std::string* reference, bool deep) {
-  const float x = FloatOf(bits);
-  ++t.checked;
-  const std::string text = engcalc::NumberText(x, f);
-  const std::string expected = reference ? *reference : engcalc::reference::ReferenceNumberText(x, f);
-  if (text != expected) {
-    ++t.mismatches;
-    Tally::Keep(t.mismatch, bits);
-    if (t.mismatches <= 20) {
-      std::fprintf(stderr, "mismatch 0x%08" PRIx32 " (%.9g): NumberText \"%s\", reference \"%s\"\n", bits,
-                   static_cast<double>(x), text.c_str(), expected.c_str());
-    }
-  }
-  if (!std::isfinite(x)) return;
-  ++t.finite;
-
-  // Shortest round-trip text, written in the format's own symbols.
+// The shortest round-trip text of x, written in the format's own symbols.
+std::string Shortest(float x, const NumberFormat& f) {
   char buffer[64];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+  if (f.decimal == "." && f.negative == "-" && f.positive == "+") return std::string(buffer, end);
   std::string shortest;
   for (const char* c = buffer; c != end; ++c) {
     if (*c == '.') shortest += f.decimal;
@@ -108,7 +99,21 @@ void Check(uint32_t bits, const NumberFormat& f, Tally& t, const std::string* re
     else if (*c == '+') shortest += f.positive;
     else shortest += *c;
   }
-  float back = 0, again = 0;
+  return shortest;
+}
+
+void Mismatch(uint32_t bits, const std::string& text, const std::string& expected, Tally& t) {
+  ++t.mismatches;
+  Tally::Keep(t.mismatch, bits);
+  if (t.mismatches <= 20) {
+    std::fprintf(stderr, "mismatch 0x%08" PRIx32 " (%.9g): NumberText \"%s\", reference \"%s\"\n", bits,
+                 static_cast<double>(FloatOf(bits)), text.c_str(), expected.c_str());
+  }
+}
+
+// The shortest text must parse, and is counted when it does not give x back.
+void CheckShortest(uint32_t bits, const std::string& shortest, const NumberFormat& f, Tally& t) {
+  float back = 0;
   if (!TryParse(shortest, f, back)) {
     ++t.parseErrors;
     Tally::Keep(t.errors, bits);
@@ -116,6 +121,22 @@ void Check(uint32_t bits, const NumberFormat& f, Tally& t, const std::string* re
     ++t.shortestChanged;
     Tally::Keep(t.shortest, bits);
   }
+}
+
+// The checks for one pattern. `deep` adds the parse reference on both texts (slow: a regular
+// expression per text).
+void Check(uint32_t bits, const NumberFormat& f, Tally& t, bool deep) {
+  const float x = FloatOf(bits);
+  ++t.checked;
+  const std::string text = engcalc::NumberText(x, f);
+  const std::string expected = engcalc::reference::ReferenceNumberText(x, f);
+  if (text != expected) Mismatch(bits, text, expected, t);
+  if (!std::isfinite(x)) return;
+  ++t.finite;
+
+  const std::string shortest = Shortest(x, f);
+  CheckShortest(bits, shortest, f, t);
+  float again = 0;
   if (!TryParse(text, f, again)) {
     ++t.parseErrors;
     Tally::Keep(t.errors, bits);
@@ -125,16 +146,16 @@ void Check(uint32_t bits, const NumberFormat& f, Tally& t, const std::string* re
   }
   if (deep) {
     using engcalc::reference::ParseOutcome;
-    for (const std::string* s : {static_cast<const std::string*>(&shortest), &text}) {
-      ParseOutcome own;
+    for (const std::string* s : {&shortest, &text}) {
+      ParseOutcome outcome;
       try {
-        own.value = engcalc::ParseNumber(*s, f);
-        own.kind = ParseOutcome::Kind::Value;
+        outcome.value = engcalc::ParseNumber(*s, f);
+        outcome.kind = ParseOutcome::Kind::Value;
       } catch (const engcalc::ParseError& e) {
-        own.kind = e.kind == engcalc::ParseError::Kind::Format ? ParseOutcome::Kind::FormatError
-                                                                : ParseOutcome::Kind::OverflowError;
+        outcome.kind = e.kind == engcalc::ParseError::Kind::Format ? ParseOutcome::Kind::FormatError
+                                                                    : ParseOutcome::Kind::OverflowError;
       }
-      if (!engcalc::reference::SameOutcome(own, engcalc::reference::ReferenceParse(*s, f))) {
+      if (!engcalc::reference::SameOutcome(outcome, engcalc::reference::ReferenceParse(*s, f))) {
         ++t.parseDisagrees;
         Tally::Keep(t.disagree, bits);
       }
@@ -142,22 +163,98 @@ void Check(uint32_t bits, const NumberFormat& f, Tally& t, const std::string* re
   }
 }
 
-// Every pattern: work in chunks of magnitudes; the reference is computed once per magnitude
-// and the negative pattern's reference is the negative sign followed by it (NumberText's
-// layout puts the sign first and treats the magnitude alike), NaN, infinities and zero aside.
+// The two references, exact integer arithmetic and the C library's expansion, must agree; a
+// disagreement counts as a mismatch of that pattern.
+void CheckPrinted(uint32_t bits, const NumberFormat& f, Tally& t) {
+  const float x = FloatOf(bits);
+  const std::string exact = engcalc::reference::ReferenceNumberText(x, f);
+  const std::string printed = engcalc::reference::PrintedReferenceNumberText(x, f);
+  if (exact == printed) return;
+  ++t.mismatches;
+  Tally::Keep(t.mismatch, bits);
+  std::fprintf(stderr, "references disagree on 0x%08" PRIx32 ": exact \"%s\", printed \"%s\"\n", bits, exact.c_str(),
+               printed.c_str());
+}
+
+// A run of consecutive patterns of one sign with one display text, as the sweep meets them.
+// The text is parsed once per run, not once per pattern. Its second display is needed only
+// when the parsed value lies outside the run: inside it, that value's own NumberText was made
+// and found to be this text while the run was checked.
+class Run {
+ public:
+  Run(const NumberFormat& f, Tally& t) : f_(f), t_(t) {}
+  ~Run() { Close(); }
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  void Add(uint32_t bits, const std::string& text) {
+    if (open_ && text == text_) {
+      last_ = bits;
+    } else {
+      Close();
+      open_ = true;
+      text_ = text;
+      first_ = last_ = bits;
+      parses_ = TryParse(text_, f_, value_);
+    }
+    if (!parses_) {
+      ++t_.parseErrors;
+      Tally::Keep(t_.errors, bits);
+    }
+  }
+
+  void Close() {
+    if (!open_) return;
+    open_ = false;
+    if (!parses_) return;
+    const uint32_t v = BitsOf(value_);
+    if (v >= first_ && v <= last_) return;
+    if (engcalc::NumberText(value_, f_) == text_) return;
+    t_.displayChanged += last_ - first_ + 1;
+    for (uint32_t b = first_; b <= last_ && b >= first_; ++b) Tally::Keep(t_.display, b);
+  }
+
+ private:
+  const NumberFormat& f_;
+  Tally& t_;
+  bool open_ = false, parses_ = false;
+  std::string text_;
+  uint32_t first_ = 0, last_ = 0;
+  float value_ = 0;
+};
+
+// Every pattern, in chunks of magnitudes. The reference and the shortest text are made once
+// per magnitude, and the negative pattern's are the negative sign followed by them (both lay
+// out the sign first and treat the magnitude alike); NaN, infinities and zero are checked one
+// by one. Every 4096th magnitude also gets the printed reference.
 void CheckChunk(uint32_t first, uint32_t count, const NumberFormat& f, Tally& t) {
+  Run positives(f, t), negatives(f, t);
+  std::string negative, negativeShortest;
   for (uint32_t i = 0; i < count; ++i) {
-    const uint32_t bits = first + i;
+    const uint32_t bits = first + i, minus = bits | 0x80000000u;
     const float x = FloatOf(bits);
+    if (bits % 4096 == 0) {
+      CheckPrinted(bits, f, t);
+      CheckPrinted(minus, f, t);
+    }
     if (!std::isfinite(x) || x == 0) {
-      Check(bits, f, t, nullptr, false);
-      Check(bits | 0x80000000u, f, t, nullptr, false);
+      Check(bits, f, t, false);
+      Check(minus, f, t, false);
       continue;
     }
+    t.checked += 2;
+    t.finite += 2;
     const std::string positive = engcalc::reference::ReferenceNumberText(x, f);
-    const std::string negative = f.negative + positive;
-    Check(bits, f, t, &positive, false);
-    Check(bits | 0x80000000u, f, t, &negative, false);
+    negative.assign(f.negative).append(positive);
+    const std::string text = engcalc::NumberText(x, f), minusText = engcalc::NumberText(-x, f);
+    if (text != positive) Mismatch(bits, text, positive, t);
+    if (minusText != negative) Mismatch(minus, minusText, negative, t);
+    positives.Add(bits, text);
+    negatives.Add(minus, minusText);
+    const std::string shortest = Shortest(x, f);
+    negativeShortest.assign(f.negative).append(shortest);
+    CheckShortest(bits, shortest, f, t);
+    CheckShortest(minus, negativeShortest, f, t);
   }
 }
 
@@ -195,6 +292,8 @@ int main(int argc, char** argv) {
     else if (a == "--seed") o.seed = next();
     else if (a == "--per-kind") o.perKind = next();
     else if (a == "--threads") o.threads = static_cast<unsigned>(next());
+    else if (a == "--stride") o.stride = static_cast<uint32_t>(std::max<uint64_t>(1, next()));
+    else if (a == "--offset") o.offset = static_cast<uint32_t>(next());
     else return Usage();
   }
   if (o.all == (o.sample != 0)) return Usage();
@@ -216,7 +315,7 @@ int main(int argc, char** argv) {
     for (unsigned w = 0; w < o.threads; ++w) {
       workers.emplace_back([&] {
         Tally t;
-        for (uint32_t c; (c = nextChunk++) < kChunks;) {
+        for (uint32_t c; (c = o.offset + nextChunk++ * o.stride) < kChunks;) {
           CheckChunk(c * kChunk, kChunk, en, t);
           const uint32_t finished = ++done;
           if (finished % 64 == 0) std::fprintf(stderr, "everyfloat: %u of %u chunks\n", finished, kChunks);
@@ -241,8 +340,12 @@ int main(int argc, char** argv) {
         constexpr size_t kBlock = 4096;
         for (size_t start; (start = next.fetch_add(kBlock)) < patterns.size();) {
           for (size_t i = start; i < std::min(start + kBlock, patterns.size()); ++i) {
-            Check(patterns[i], en, t, nullptr, i % 16 == 0);
-            Check(patterns[i], de, t, nullptr, i % 16 == 1);
+            Check(patterns[i], en, t, i % 16 == 0);
+            Check(patterns[i], de, t, i % 16 == 1);
+            if (i % 4 == 2) {
+              CheckPrinted(patterns[i], en, t);
+              CheckPrinted(patterns[i], de, t);
+            }
           }
         }
         std::lock_guard lock(merge);
