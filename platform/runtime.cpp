@@ -156,8 +156,7 @@ void Runtime::Edit(size_t widget, std::string text) {
   WidgetState& state = widgets_.at(widget);
   if (state.spec->kind != WidgetKind::Input) return;
   state.input.text = std::move(text);
-  const std::string action = state.spec->action;
-  Invoke(action, {});
+  Invoke(state.spec->action, {});
 }
 
 void Runtime::Select(size_t widget, int64_t index) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/registry.h"
@@ -59,8 +60,13 @@ class WebHost final : public Host {
   const NumberFormat& Format() const override { return format_; }
   AdsSdk& Ads() override { return ads_; }
   void ParseFailed(const ParseError& error, std::string_view where) override {
+    // A custom preset that does not parse fails in every frame: say so once, until the
+    // failure changes or another screen loads.
     const char* kind = error.kind == ParseError::Kind::Format ? "format" : "overflow";
-    engcalc_js_debug(("parse " + std::string(kind) + " error in " + std::string(where) + ": \"" + error.text + "\"").c_str());
+    std::string line = "parse " + std::string(kind) + " error in " + std::string(where) + ": \"" + error.text + "\"";
+    if (line == lastFailure_) return;
+    engcalc_js_debug(line.c_str());
+    lastFailure_ = std::move(line);
   }
 
   // Describes the new screen to the page, then draws its widgets' initial texts.
@@ -74,6 +80,7 @@ class WebHost final : public Host {
       for (const std::string& option : s.options) engcalc_js_add_option(option.c_str());
     }
     engcalc_js_end_screen();
+    lastFailure_.clear();
     shownText_.assign(runtime_.Widgets().size(), std::string());
     shownIndex_.assign(runtime_.Widgets().size(), 0);
     drawn_ = false;
@@ -124,6 +131,7 @@ class WebHost final : public Host {
   std::vector<std::string> shownText_;
   std::vector<int64_t> shownIndex_;
   bool drawn_ = false;
+  std::string lastFailure_;
 };
 
 WebHost& TheHost() {

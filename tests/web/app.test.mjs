@@ -262,3 +262,19 @@ test("the page is small and draws the menu fast", () =>
     assert.ok(numbers.bytes < 150_000, `${numbers.bytes} bytes`);
     assert.ok(numbers.firstScreen < 3000, `${numbers.firstScreen} ms`);
   }));
+
+test("a custom preset that does not parse is logged once, not in every frame", () =>
+  withPage(PHONE, async (page) => {
+    const frameLines = [];
+    page.on("console", (m) => {
+      if (m.type() === "debug" && m.text().startsWith("parse ") && m.text().includes(" in frame:")) frameLines.push(m.text());
+    });
+    await openApp(page, server.url, "conveyor");
+    await page.locator('[data-widget="CDropdown"]').selectOption({ index: 4 });  // custom
+    await page.fill('[data-widget="ConnectionInput"]', "abc");
+    await frames(page, 30);
+    assert.equal(frameLines.length, 1, frameLines.join("\n"));
+    await page.fill('[data-widget="ConnectionInput"]', "1x");
+    await frames(page, 30);
+    assert.equal(frameLines.length, 2, frameLines.join("\n"));
+  }));
