@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/controller.h"
@@ -26,6 +27,9 @@ struct ScreenLayout {
   // Every edit and selection recomputes the answers (the steam and water screens); elsewhere
   // only a button or a frame writes them.
   bool live = false;
+  // A library module the screen computes with that a host may keep apart and load when the
+  // screen is first opened (the page does so for the steam and water properties); empty: none.
+  std::string_view library = {};
 };
 
 }  // namespace engcalc

@@ -207,7 +207,7 @@ class SteamSaturation final : public SteamController<SaturationInputs, Saturatio
 
 template <class Screen>
 ScreenLayout SteamLayout(std::string_view name, std::string_view title) {
-  return {std::string(name), std::string(title), {Make<Screen>, Make<MainPage>}, WidgetsOf(title, Screen::Rows()), true};
+  return {std::string(name), std::string(title), {Make<Screen>, Make<MainPage>}, WidgetsOf(title, Screen::Rows()), true, "steam"};
 }
 
 }  // namespace

@@ -183,6 +183,17 @@ EMSCRIPTEN_KEEPALIVE int engcalc_open(const char* name, size_t length) {
   return engcalc::TheHost().runtime().Load(engcalc::PageText(name, length)) ? 1 : 0;
 }
 
+// The library module the screen computes with, which the page loads before it opens the screen
+// (see ScreenLayout::library), as a NUL-terminated name; NULL when it needs none or there is no
+// such screen.
+EMSCRIPTEN_KEEPALIVE const char* engcalc_library(const char* name, size_t length) {
+  static std::string library;
+  const engcalc::ScreenLayout* screen = engcalc::TheHost().runtime().FindScreen(engcalc::PageText(name, length));
+  if (screen == nullptr || screen->library.empty()) return nullptr;
+  library = std::string(screen->library);
+  return library.c_str();
+}
+
 // Runs one frame; `escape` tells whether the back key is held in it.
 EMSCRIPTEN_KEEPALIVE void engcalc_frame(int escape) {
   engcalc::WebHost& host = engcalc::TheHost();

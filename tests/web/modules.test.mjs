@@ -109,3 +109,65 @@ test("a figure is an svg drawn by figures.js, loaded once a screen has one, redr
     server.stop();
   }
 });
+
+// The steam and water library is a module of its own (steam.wasm): the menu's start does not
+// fetch it; a tap on a screen that computes with it waits for it on the menu (a second tap
+// meanwhile is dropped) and the screen then computes; without it the screen opens all the same.
+test("the steam library module is fetched when a screen that needs it opens, not at start", async () => {
+  const server = await startServer();
+  // No service worker, so that the page's own requests can be held and counted.
+  const context = await browser.newContext({ serviceWorkers: "block" });
+  const problems = (page) => page.problems.filter((p) => !/Service Worker registration blocked/.test(p));
+  try {
+    const page = await newPage(context);
+    const requested = [];
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.route("**/steam.wasm", async (route) => {
+      requested.push(new URL(route.request().url()).pathname);
+      await held;
+      await route.continue();
+    });
+    await openApp(page, server.url);
+    await page.waitForTimeout(300);
+    assert.deepEqual(requested, [], "the menu's start does not fetch it");
+    const button = page.locator('main button[data-arg="steam-properties"]');
+    await button.click();
+    await button.click();
+    await page.waitForTimeout(200);
+    assert.equal(await page.locator("main").getAttribute("data-screen"), "menu", "the menu stays while it comes");
+    assert.equal(await button.getAttribute("aria-busy"), "true", "its button says so");
+    assert.deepEqual(requested, ["/steam.wasm"]);
+    release();
+    await page.locator('main[data-screen="steam-properties"]').waitFor();
+    await page.fill('[data-widget="PressureInput"]', "42");
+    await page.fill('[data-widget="TemperatureInput"]', "400");
+    await page.waitForFunction(() => document.querySelector('[data-widget="EnthalpyAnswer"]').textContent === "1915.97 kJ/kg");
+    // Loaded once: the other screen that needs it opens at once.
+    await page.click('main button[data-role="back"]');
+    await page.click('main button[data-arg="steam-saturation"]');
+    await page.locator('main[data-screen="steam-saturation"]').waitFor();
+    assert.deepEqual(requested, ["/steam.wasm"]);
+    assert.deepEqual(problems(page), []);
+
+    // Unreachable: a tap leaves the menu as it is, a later one tries again; a page opened at
+    // such a screen's address shows the menu.
+    const bare = await newPage(context);
+    await bare.route("**/steam.wasm", (route) => route.abort());
+    await openApp(bare, server.url);
+    await bare.click('main button[data-arg="steam-saturation"]');
+    await bare.waitForTimeout(300);
+    assert.equal(await bare.locator("main").getAttribute("data-screen"), "menu");
+    await bare.unroute("**/steam.wasm");
+    await bare.click('main button[data-arg="steam-saturation"]');
+    await bare.locator('main[data-screen="steam-saturation"]').waitFor();
+    assert.ok(problems(bare).length > 0 && problems(bare).every((p) => /steam|ERR_FAILED/.test(p)), bare.problems.join("\n"));
+    const addressed = await newPage(context);
+    await addressed.route("**/steam.wasm", (route) => route.abort());
+    await addressed.goto(`${server.url}#/steam-properties`);
+    await addressed.locator('html[data-engcalc] main[data-screen="menu"]').waitFor();
+  } finally {
+    await context.close();
+    server.stop();
+  }
+});

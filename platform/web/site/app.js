@@ -541,8 +541,75 @@ function bannerView() {
   return view;
 }
 
+// ---- Library modules -------------------------------------------------------------------------
+// A screen may compute with a library module of its own (NAME.wasm, named by the app: the steam
+// and water properties), which the page loads when such a screen is first opened, so that the
+// start does not carry it. The app calls it through page.callLibrary: the module leaves its
+// result in its own memory, and the page copies it into the app's.
+const libraries = new Map();  // name -> the module's exports, once loaded
+let libraryWait = null;       // an open waiting for its library module
+
+// The library module the screen `name` needs and the page has not loaded; "" when none.
+function missingLibrary(module, name) {
+  const bytes = encoder.encode(name);
+  const text = module._malloc(Math.max(bytes.length, 1));
+  if (!text) return "";
+  let at = 0;
+  try {
+    module.HEAPU8.set(bytes, text);
+    at = module._engcalc_library(text, bytes.length);
+  } finally {
+    module._free(text);
+  }
+  if (!at) return "";
+  const heap = module.HEAPU8;
+  let end = at;
+  while (heap[end]) end++;
+  const library = new TextDecoder().decode(heap.subarray(at, end));
+  return libraries.has(library) ? "" : library;
+}
+
+// Whether the library module is in (it may have been before).
+async function loadLibrary(library) {
+  try {
+    const { instance } = await WebAssembly.instantiateStreaming(fetch(`./${library}.wasm`), {});
+    instance.exports._initialize?.();
+    libraries.set(library, instance.exports);
+    return true;
+  } catch (error) {
+    // Unreachable (offline before the service worker kept it): the screen does not open, as it
+    // could show no result; a later open tries again.
+    console.warn(`engcalc: the module ${library} could not be loaded`, error);
+    return false;
+  }
+}
+
+// Runs `go` at once when the screen `name` needs no library module that is missing; otherwise
+// once it has loaded (`failed` if it cannot be), unless another open is already waiting (a
+// second tap is dropped). WAITING when it waits.
+const WAITING = Symbol("waiting");
+function whenLibrary(name, go, failed = () => {}) {
+  const library = missingLibrary(app, name);
+  if (!library) return go();
+  if (libraryWait) return undefined;
+  libraryWait = loadLibrary(library).then((loaded) => {
+    libraryWait = null;
+    if (loaded) go();
+    else failed();
+  });
+  return WAITING;
+}
+
 const page = {
   isAndroid,
+
+  // A call of the app into a library module: the `size` bytes of its result, or null when it
+  // gave none (or is not loaded).
+  callLibrary(library, call, a, b, size) {
+    const module = libraries.get(library);
+    if (!module || module.engcalc_call(call, a, b) !== 1) return null;
+    return new Uint8Array(module.memory.buffer, module.engcalc_result(), size);
+  },
 
   beginScreen(name, title) {
     described = { name, title, widgets: [] };
@@ -660,6 +727,16 @@ function select(index, value) {
 function press(index) {
   if (!app) return keep(index, () => press(index));
   ensureFormat();
+  const button = widgets[index];
+  if (button?.dataset.role === "navigate" && button.dataset.arg) {
+    // The button says it is busy while the screen's library module comes.
+    const ready = () => button.removeAttribute("aria-busy");
+    if (whenLibrary(button.dataset.arg, () => {
+      ready();
+      if (widgets[index] === button) call(app._engcalc_press, index, "press");
+    }, ready) === WAITING) button.setAttribute("aria-busy", "true");
+    return;
+  }
   call(app._engcalc_press, index, "press");
 }
 
@@ -688,6 +765,20 @@ function address() {
 function openAddressed() {
   const { name, query } = address();
   if (!name) return false;
+  if (missingLibrary(app, name)) {
+    // The screen exists (it names a library): it opens once its library module is in, unless
+    // the address has moved on by then.
+    whenLibrary(name, () => {
+      if (address().name === name && current !== name) openAddressedNow(name, query);
+    }, () => {
+      if (address().name === name) history.replaceState(history.state, "", `#/${current}`);
+    });
+    return true;
+  }
+  return openAddressedNow(name, query);
+}
+
+function openAddressedNow(name, query) {
   addressQuery = query;
   const opened = open(name);
   addressQuery = "";
@@ -797,11 +888,15 @@ async function main() {
   drawEarly();
   const { default: createEngcalc } = await import("./engcalc.js");
   const module = await createEngcalc({ page });
+  // The screen the address names gets its library module before the app takes over, so that
+  // what the user does meanwhile keeps waiting for it.
+  const library = missingLibrary(module, address().name || "menu");
+  const reachable = !library || await loadLibrary(library);
   const drawn = early;
   app = module;
   listen();
   const { name } = address();
-  if (name === "menu" || !openAddressed()) load("menu");
+  if (name === "menu" || !reachable || !openAddressed()) load("menu");
   // What the user did on the early screen goes to the app, unless the app showed another.
   const taken = taking;
   taking = null;
