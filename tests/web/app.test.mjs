@@ -167,6 +167,31 @@ test("per-frame refreshes leave the DOM, the caret and the focus alone", () =>
     assert.ok(await page.evaluate(() => window.mutations) > 0);
   }));
 
+// Frames run while something may change: on a screen left alone the page asks for none, and the
+// next edit or back key wakes it (the edit's answers come in its next frame).
+test("the frame loop rests on an idle screen and wakes on the next event", () =>
+  withPage({ ...PHONE, userAgent: ANDROID_UA }, async (page) => {
+    await page.addInitScript(() => {
+      window.__asked = 0;
+      const raf = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (callback) => { window.__asked += 1; return raf(callback); };
+    });
+    await openApp(page, session.server.url, "length");
+    await page.waitForTimeout(300);
+    const rested = await page.evaluate(() => window.__asked);
+    await page.waitForTimeout(300);
+    assert.equal(await page.evaluate(() => window.__asked), rested, "no frame asked for on an idle screen");
+    await page.fill('[data-widget="NBInput"]', "1000");
+    await page.waitForFunction(() => document.querySelector('[data-widget="mAnswer"]').textContent === "1");
+    await page.waitForTimeout(300);
+    const again = await page.evaluate(() => window.__asked);
+    assert.ok(again > rested, "the edit woke it");
+    await page.waitForTimeout(300);
+    assert.equal(await page.evaluate(() => window.__asked), again, "and it rests again");
+    await page.keyboard.press("Escape");  // the back key, which quits under Android
+    await page.waitForURL("about:blank");
+  }));
+
 test("adverts: a banner below the menu and an interstitial the user asks for and closes", () =>
   withPage(PHONE, async (page) => {
     await openApp(page, session.server.url);

@@ -83,6 +83,7 @@ function call(body, arg, event = null) {
   const update = written;
   shown = null;
   written = false;
+  calledWrote = update || screen !== null;
   // Advice from the answers: judged again where they changed, all of them on a calculation.
   // A screen that computes as the user types shows an edit's answers in the next frame: they are
   // all judged then, once they are the edit's own.
@@ -109,6 +110,7 @@ function call(body, arg, event = null) {
   }
   if (screen) document.dispatchEvent(new CustomEvent("engcalc:screen", { detail: screen }));
   if ((update || screen) && !quitting) document.dispatchEvent(new CustomEvent("engcalc:update", { detail: { name: current } }));
+  if (body !== app._engcalc_frame) wake();
   return result;
 }
 
@@ -785,16 +787,38 @@ function openAddressedNow(name, query) {
   return opened;
 }
 
+// Frames run while something may change. A frame hook reads only the widgets and the back key,
+// so once two frames in a row wrote nothing, with no event in between, the next would write
+// nothing either: the loop rests then (an idle screen costs the phone nothing), and the next
+// event or back key wakes it.
+let frameAsked = false;   // a frame is asked for
+let quietFrames = 0;      // frames in a row that wrote nothing since the last event
+let calledWrote = false;  // whether the last call into the app wrote a text or drew a screen
+
+function wake() {
+  quietFrames = 0;
+  askFrame();
+}
+
+function askFrame() {
+  if (frameAsked || !app || quitting) return;
+  frameAsked = true;
+  requestAnimationFrame(frame);
+}
+
 function frame() {
+  frameAsked = false;
   if (quitting) return;
   const held = escapeDown || escapeLatched;
   escapeLatched = false;
   call(app._engcalc_frame, held ? 1 : 0);
-  if (!quitting) requestAnimationFrame(frame);
+  quietFrames = calledWrote || held ? 0 : quietFrames + 1;
+  if (quietFrames < 2) askFrame();
 }
 
 function backKey() {
   escapeLatched = true;
+  wake();
 }
 
 // The Android back gesture goes back one history entry. The page numbers the entries it is on
@@ -905,7 +929,7 @@ async function main() {
   }
   // The app is live: what the page shows from now on is the app's.
   document.documentElement.dataset.engcalc = "live";
-  requestAnimationFrame(frame);
+  wake();
   // A task queued from an animation frame runs after that frame's paint. The everyday module
   // comes last, and the page works without it.
   requestAnimationFrame(() => setTimeout(() => {
