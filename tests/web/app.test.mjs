@@ -237,6 +237,11 @@ test("after one visit the app and its articles work offline", () =>
     await popup.waitForLoadState();
     assert.match(await popup.locator("h1").textContent(), /Hydraulic cylinder/);
     await popup.close();
+    // The steam and water library, which the first visit never asked for, is there too.
+    await page.click('main button[data-role="back"]');
+    await page.click('[data-arg="steam-saturation"]');
+    await page.fill('[data-widget="PressureInput"]', "1");
+    await page.waitForFunction(() => document.querySelector('[data-widget="TemperatureAnswer"]').textContent === "179.8856 °C");
   }));
 
 test("nothing overflows from 320 to 1280 pixels wide", async () => {
