@@ -40,10 +40,12 @@ test: native asan web-test fuzz-short
 run: web
 	PORT=$(PORT) node platform/web/serve.mjs build/web/site
 
-# The native figures first, then the page's in headless Chromium (bench/web/page_bench.mjs).
+# The native figures first (the every-float check among them: a minute on many cores), then the
+# page's in headless Chromium (bench/web/page_bench.mjs).
 bench: native web node_modules/.package-lock.json
 	cmake --build --preset default --target engcalc_bench -j $(JOBS)
 	build/default/engcalc_bench
+	build/default/tools/everyfloat/everyfloat --all --threads $(EVERYFLOAT_THREADS) --cpu-goal 900
 	cmake --build --preset default --target engcalc_steam_bench -j $(JOBS)
 	bench/steam_bench.sh build/default
 	node bench/web/page_bench.mjs

@@ -76,6 +76,7 @@ struct Options {
   uint64_t perKind = 2000;
   unsigned threads = 0;
   uint32_t stride = 1, offset = 0;  // --all: chunks offset, offset + stride, ... only
+  uint64_t cpuGoal = 0;             // --cpu-goal: CPU seconds to report the run against (0: none)
 };
 
 // Parses, counting an error instead of throwing.
@@ -294,7 +295,7 @@ void PrintList(const char* what, uint64_t count, const std::vector<uint32_t>& li
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: everyfloat --all [--threads T]\n"
+  std::fprintf(stderr, "usage: everyfloat --all [--threads T] [--cpu-goal SECONDS]\n"
                        "       everyfloat --sample N [--seed S] [--per-kind K] [--threads T]\n");
   return 2;
 }
@@ -316,6 +317,7 @@ int main(int argc, char** argv) {
     else if (a == "--threads") o.threads = static_cast<unsigned>(next());
     else if (a == "--stride") o.stride = static_cast<uint32_t>(std::max<uint64_t>(1, next()));
     else if (a == "--offset") o.offset = static_cast<uint32_t>(next());
+    else if (a == "--cpu-goal") o.cpuGoal = next();
     else return Usage();
   }
   if (o.all == (o.sample != 0)) return Usage();
@@ -390,5 +392,10 @@ int main(int argc, char** argv) {
   PrintList("NumberText texts whose parse shows another text", total.displayChanged, total.display);
   if (!o.all) PrintList("ParseNumber disagreeing with the parse reference", total.parseDisagrees, total.disagree);
   std::printf("time: %.1f s wall, %.1f s CPU, %u threads\n", wall, cpu, o.threads);
+  if (o.cpuGoal != 0) {
+    const bool clean = total.mismatches == 0 && total.parseErrors == 0;
+    std::printf("%-42s %8.0f %6" PRIu64 " %s\n", "every-float check, CPU seconds", cpu, o.cpuGoal,
+                cpu <= static_cast<double>(o.cpuGoal) && clean ? "met" : (clean ? "MISSED" : "MISSED (mismatches)"));
+  }
   return total.mismatches == 0 && total.parseErrors == 0 && total.parseDisagrees == 0 ? 0 : 1;
 }
