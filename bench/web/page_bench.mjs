@@ -185,11 +185,14 @@ function frameProbe() {
   });
 }
 
-async function keystrokes(page, url, screen) {
+// `prepare` may set the screen up first (a mode, the other inputs), `input` name the field typed
+// in and `typed` the keys.
+async function keystrokes(page, url, screen, { prepare = null, input: named = null, typed = TYPED, label = screen } = {}) {
   await page.goto("about:blank");
   await page.goto(`${url}#/${screen}`);
   await page.locator(`html[data-engcalc] main[data-screen="${screen}"]`).waitFor();
-  const field = await page.evaluate(() => {
+  if (prepare) await prepare(page);
+  const field = await page.evaluate((chosen) => {
     window.__key = null;
     window.__shown = null;
     const answer = (node) => (node.nodeType === Node.ELEMENT_NODE ? node : node.parentElement)
@@ -199,7 +202,7 @@ async function keystrokes(page, url, screen) {
       window.__shown = { frames: window.__frames - window.__key.frames, ms: performance.now() - window.__key.t, changed: true };
     }).observe(document.querySelector("main"), { subtree: true, childList: true, characterData: true, attributes: true });
     const mark = () => { window.__key = { frames: window.__frames, t: performance.now() }; window.__shown = null; };
-    const input = document.querySelector("main input[data-widget]");
+    const input = document.querySelector(chosen ? `main input[data-widget="${chosen}"]` : "main input[data-widget]");
     if (input) {
       input.addEventListener("keydown", mark, true);
       return `input[data-widget="${input.dataset.widget}"]`;
@@ -208,7 +211,7 @@ async function keystrokes(page, url, screen) {
     if (!list) return null;
     list.addEventListener("change", mark, true);
     return `select[data-widget="${list.dataset.widget}"]`;
-  });
+  }, named);
   if (!field) return [];
   const samples = [];
   const settle = async () => {
@@ -225,14 +228,14 @@ async function keystrokes(page, url, screen) {
   });
   if (field.startsWith("input")) {
     await page.focus(`main ${field}`);
-    for (const key of TYPED) {
+    for (const key of typed) {
       await page.keyboard.press(key);
-      samples.push({ screen, ...(await settle()) });
+      samples.push({ screen: label, ...(await settle()) });
       await page.waitForTimeout(30);
     }
   } else {
     await page.selectOption(`main ${field}`, { index: 1 });
-    samples.push({ screen, ...(await settle()) });
+    samples.push({ screen: label, ...(await settle()) });
   }
   return samples;
 }
@@ -334,8 +337,22 @@ async function main() {
       await page.addInitScript(frameProbe);
       const all = [];
       for (const screen of screens) all.push(...(await keystrokes(page, server.url, screen)));
+      // The heaviest states the steam screen solves: region 3 at 25 MPa, from (p, T) as the
+      // temperature is typed (3, 38, 380 °C) and from (p, h) as the enthalpy is (to 2000 kJ/kg).
+      const steam = (mode, pressure) => async (p) => {
+        await p.selectOption('main select[data-widget="ModeDropdown"]', { index: mode });
+        await p.fill('main input[data-widget="PressureInput"]', pressure);
+      };
+      all.push(...(await keystrokes(page, server.url, "steam-properties",
+                                    { prepare: steam(0, "25"), input: "TemperatureInput", typed: "380", label: "steam (p,T) region 3" })));
+      all.push(...(await keystrokes(page, server.url, "steam-properties",
+                                    { prepare: steam(1, "25"), input: "EnthalpyInput", typed: "2000", label: "steam (p,h) region 3" })));
       return all;
     });
+    const region3 = keys.filter((k) => k.screen.includes("region 3") && k.changed);
+    const region3Text = region3.length
+      ? `; region 3 at 25 MPa: most ${Math.max(...region3.map((k) => k.frames))} frame, slowest ${fixed(Math.max(...region3.map((k) => k.ms)), 1)} ms`
+      : "; region 3 at 25 MPa: no answer changed";
     const worst = Math.max(...keys.map((k) => k.frames));
     const slowest = keys.reduce((a, b) => (b.ms > a.ms ? b : a));
     const byScreen = new Map();
@@ -347,7 +364,7 @@ async function main() {
            `most of ${keys.length} keys on ${byScreen.size} screens; slowest ${slowest.screen} ${fixed(slowest.ms, 1)} ms from the key ` +
            `event to the DOM write (${slowScreens.join(", ")}); median ${fixed(median(keys.map((k) => k.ms)), 1)} ms; ` +
            `${unchanged} keys changed no answer (such as the "." of ${TYPED}) and were timed to the next frame` +
-           `${quiet.length ? `; no key changed one on ${quiet.join(" ")}` : ""}`);
+           `${quiet.length ? `; no key changed one on ${quiet.join(" ")}` : ""}${region3Text}`);
   } finally {
     await browser?.close();
     server?.stop();
