@@ -4,9 +4,10 @@
 #   its comments and indentation; the sources keep them;
 # - index.html's <meta name="engcalc-modules"> lists the page's optional modules that the site
 #   holds (everyday.js, figures.js), so that the page imports only those that are there;
-# - with LAYOUTS (the JSON of layout_dump.cpp), app.js gets the data in place of its import of
-#   ./layouts.js, so that the page draws a screen before the WebAssembly module arrives; a site
-#   restamped without LAYOUTS keeps the data it has;
+# - with LAYOUTS (the JSON of layout_dump.cpp), app.js gets the menu's layout in place of its
+#   import of ./layouts.js and SITE/layouts.json the other screens', so that the page draws a
+#   screen before the WebAssembly module arrives; a site restamped without LAYOUTS keeps the
+#   data it has;
 # - SITE/sw.js from TEMPLATE: @FILES@ becomes the list of every file of the site (what the
 #   service worker keeps for offline use), @VERSION@ a hash of all their contents.
 # Whole-line comments, and comments after code set off by two blanks (a lone // may be part of a
@@ -23,11 +24,41 @@ function(strip_comment_lines file)
 endfunction()
 strip_comment_lines(${SITE}/app.js)
 
-# The layouts go into app.js in place of its import of them, so that the page needs one script
-# before it draws. Replaced as plain text, after the comments are out: the data may hold "//".
+# The menu's layout goes into app.js in place of its import of the layouts, so that the page
+# needs one script before it draws the menu; the other screens' go into layouts.json, which the
+# page fetches only when its address names one of them. Replaced as plain text, after the
+# comments are out: the data may hold "//". The data has each screen on lines of its own, the
+# first beginning {"name":.
 if(DEFINED LAYOUTS)
   file(READ ${LAYOUTS} layouts)
   string(STRIP "${layouts}" layouts)
+  set(screen_start "\n{\"name\":")
+  string(FIND "${layouts}" "${screen_start}\"menu\"," at)
+  if(at LESS 0)
+    message(FATAL_ERROR "the layouts hold no menu")
+  endif()
+  string(SUBSTRING "${layouts}" 0 ${at} others)
+  math(EXPR at "${at} + 1")
+  string(SUBSTRING "${layouts}" ${at} -1 rest)
+  string(FIND "${rest}" "${screen_start}" next)
+  if(next LESS 0)
+    string(FIND "${rest}" "\n]}" next)
+  endif()
+  string(SUBSTRING "${rest}" 0 ${next} menu)
+  string(SUBSTRING "${rest}" ${next} -1 rest)
+  string(REGEX REPLACE ",$" "" menu "${menu}")
+  string(APPEND others "${rest}")
+  string(REPLACE ",\n]}" "\n]}" others "${others}")
+  string(REPLACE "\n" "" others "${others}")
+  set(menu "{\"screens\":[${menu}]}")
+  foreach(part menu others)
+    string(JSON count ERROR_VARIABLE error LENGTH "${${part}}" screens)
+    if(error)
+      message(FATAL_ERROR "the layouts do not split into the menu and the rest: ${error}")
+    endif()
+  endforeach()
+  file(WRITE ${SITE}/layouts.json "${others}\n")
+
   file(READ ${SITE}/app.js script)
   set(import_line "import layoutData from \"./layouts.js\";")
   string(FIND "${script}" "${import_line}" at)
@@ -36,10 +67,10 @@ if(DEFINED LAYOUTS)
   endif()
   # As a string for JSON.parse, which reads it faster than the script parser reads an object
   # literal of the same size: the line breaks out, backslashes and quotes escaped.
-  string(REPLACE "\n" "" layouts "${layouts}")
-  string(REPLACE "\\" "\\\\" layouts "${layouts}")
-  string(REPLACE "'" "\\'" layouts "${layouts}")
-  string(REPLACE "${import_line}" "const layoutData = JSON.parse('${layouts}');" script "${script}")
+  string(REPLACE "\n" "" menu "${menu}")
+  string(REPLACE "\\" "\\\\" menu "${menu}")
+  string(REPLACE "'" "\\'" menu "${menu}")
+  string(REPLACE "${import_line}" "const layoutData = JSON.parse('${menu}');" script "${script}")
   file(WRITE ${SITE}/app.js "${script}")
 endif()
 

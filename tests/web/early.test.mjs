@@ -3,7 +3,7 @@
 // what the user does meanwhile reaches the app in order, and nothing moves on the way.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { startServer, launchBrowser, newPage, runEngcalc, parsePrint } from "./support.mjs";
+import { startServer, launchBrowser, newPage, openApp, runEngcalc, parsePrint } from "./support.mjs";
 
 const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, serviceWorkers: "block" };
 
@@ -20,9 +20,12 @@ after(async () => {
 });
 
 // A page whose module script is held until `release()`; at the app's engcalc:screen it notes
-// the screen's markup and whether every element drawn early is still the one shown.
+// the screen's markup and whether every element drawn early is still the one shown. The paths
+// it requests are in page.requested.
 async function heldPage(context) {
   const page = await newPage(context);
+  page.requested = [];
+  page.on("request", (r) => page.requested.push(new URL(r.url()).pathname));
   page.on("console", () => {
     page.problems = page.problems.filter((p) => !/Service Worker registration blocked/.test(p));
   });
@@ -85,8 +88,36 @@ test("every screen is drawn before the module arrives, and the module takes over
       assert.ok(taken.same, `${screen}: the module built new elements`);
       assert.equal(taken.html, early.html, `${screen}: the module changed what was shown`);
       assert.deepEqual(page.problems, [], screen);
+      // The other screens' layouts are no part of the menu's load.
+      if (screen === "menu") assert.ok(!page.requested.includes("/layouts.json"), page.requested.join(" "));
       await page.close();
     }
+  } finally {
+    await context.close();
+  }
+});
+
+// The other screens' layouts are a file of the site like any other: kept for offline use, so a
+// screen opened by its address offline is drawn from them, here with the module gone from the
+// kept copy, so that nothing but the page's own data can draw it.
+test("offline, a screen opened by its address is drawn from the kept layouts", async () => {
+  const context = await browser.newContext({ ...PHONE, serviceWorkers: "allow" });
+  try {
+    const page = await newPage(context);
+    await openApp(page, server.url);
+    const removed = await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r, { once: true }));
+      }
+      return (await caches.open("engcalc-site")).delete(new URL("engcalc.js", location.href).href);
+    });
+    assert.ok(removed, "the module was in the kept copy");
+    await context.setOffline(true);
+    await page.goto("about:blank");
+    await page.goto(`${server.url}#/pressure`);
+    await page.locator('main[data-screen="pressure"] input[data-widget]').first().waitFor();
+    assert.equal(await page.locator("html[data-engcalc]").count(), 0, "the module cannot have come");
   } finally {
     await context.close();
   }

@@ -7,10 +7,11 @@
 // data-arg, data-role, #/SCREEN) and the events engcalc:screen and engcalc:update are what tests
 // and the page's other modules rely on.
 //
-// The page does not wait for the module to draw: the build writes every screen's layout and
-// start state into app.js in place of the import of layouts.js (from the same layouts as the
-// module), so the menu, or the screen the address names, is drawn from it at once; the
-// module's own script is imported after that. When the module arrives and describes the same
+// The page does not wait for the module to draw: the build writes each screen's layout and
+// start state (from the same layouts as the module), the menu's into app.js in place of the
+// import of layouts.js, the other screens' into layouts.json, so the menu is drawn at once; a
+// screen the address names is drawn as soon as layouts.json has come, which is fetched beside
+// the module's own script. When the module arrives and describes the same
 // screen, it takes over those elements as they are. What the user does before then is kept and
 // handed to the app in order once it is there.
 import layoutData from "./layouts.js";
@@ -432,9 +433,9 @@ const ENTRY = { kind: "", role: "", name: "", caption: "", action: "", argument:
 
 // The screens the build wrote, by name (none when the data has another shape: the page then
 // waits for the module).
-function readLayouts() {
+function readLayouts(data) {
   try {
-    return new Map(layoutData.screens.map((s) => [s.name, { ...s, widgets: s.widgets.map((w) => ({ ...ENTRY, ...w })) }]));
+    return new Map(data.screens.map((s) => [s.name, { ...s, widgets: s.widgets.map((w) => ({ ...ENTRY, ...w })) }]));
   } catch {
     return new Map();
   }
@@ -500,11 +501,21 @@ function sameScreen(drawn, screen) {
 }
 
 // Draws the menu, or the screen the address names, from the build's data, with its start texts
-// and its banners, before the module has arrived.
+// and its banners, before the module has arrived. Only the menu's layout is in app.js: another
+// screen's comes with layouts.json, and is drawn when that has come, unless the app has by then.
 function drawEarly() {
-  const layouts = readLayouts();
+  const menu = readLayouts(layoutData);
   const { name } = address();
-  const screen = (name && layouts.get(name)) || layouts.get("menu");
+  if (!name || menu.has(name)) {
+    drawLayout(menu.get(name) || menu.get("menu"));
+    return;
+  }
+  fetch("./layouts.json").then((answer) => answer.json()).then((data) => {
+    if (!app) drawLayout(readLayouts(data).get(name) || menu.get("menu"));
+  }).catch(() => {});
+}
+
+function drawLayout(screen) {
   if (!screen || screen.varies) return;
   const built = buildScreen(screen);
   showScreen(screen, built);
