@@ -1,7 +1,8 @@
 # Finishes the assembled site in SITE:
-# - app.js and the service worker lose their comment lines (a line that begins with //), which
-#   are a third of what a phone would download of them, and their indentation; the stylesheet
-#   its comments and indentation; the sources keep them;
+# - the page's scripts (app.js and the optional modules it holds) and the service worker lose
+#   their comment lines (a line that begins with //), which are a third of what a phone would
+#   download of them, and their indentation; the stylesheet its comments and indentation; the
+#   sources keep them;
 # - index.html's <meta name="engcalc-modules"> lists the page's optional modules that the site
 #   holds (everyday.js, figures.js), so that the page imports only those that are there;
 # - with LAYOUTS (the JSON of layout_dump.cpp), app.js gets the menu's layout in place of its
@@ -22,7 +23,11 @@ function(strip_comment_lines file)
   string(REGEX REPLACE "^\n" "" text "${text}")
   file(WRITE ${file} "${text}")
 endfunction()
-strip_comment_lines(${SITE}/app.js)
+foreach(script app everyday figures)
+  if(EXISTS ${SITE}/${script}.js)
+    strip_comment_lines(${SITE}/${script}.js)
+  endif()
+endforeach()
 
 # The menu's layout goes into app.js in place of its import of the layouts, so that the page
 # needs one script before it draws the menu; the other screens' go into layouts.json, which the
