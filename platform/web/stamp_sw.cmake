@@ -8,12 +8,14 @@
 # - with LAYOUTS (the JSON of layout_dump.cpp), app.js gets the menu's layout in place of its
 #   import of ./layouts.js and SITE/layouts.json the other screens', so that the page draws a
 #   screen before the WebAssembly module arrives; a site restamped without LAYOUTS keeps the
-#   data it has;
+#   data it has; the menu's markup goes into index.html from the same layout, so that the
+#   browser draws the menu as it parses the page, and app.js takes those elements over;
 # - SITE/sw.js from TEMPLATE: @FILES@ becomes the list of every file of the site (what the
 #   service worker keeps for offline use), @VERSION@ a hash of all their contents.
 # Whole-line comments, and comments after code set off by two blanks (a lone // may be part of a
 # string or an address), then the indentation and blank lines: these scripts hold no text
 # literal that spans lines or that holds two blanks before a //.
+cmake_policy(SET CMP0054 NEW)  # a quoted word in if() is a word, never a variable
 function(strip_comment_lines file)
   file(READ ${file} text)
   string(REGEX REPLACE "(^|\n)[ \t]*//[^\n]*" "" text "${text}")
@@ -77,6 +79,65 @@ if(DEFINED LAYOUTS)
   string(REPLACE "'" "\\'" menu "${menu}")
   string(REPLACE "${import_line}" "const layoutData = JSON.parse('${menu}');" script "${script}")
   file(WRITE ${SITE}/app.js "${script}")
+
+  # The menu's markup, element for element as app.js builds it (site/app.js, builders), after
+  # the page's <noscript> in its <main>: the menu holds captions and screen buttons only.
+  function(json_field out json)
+    string(JSON value ERROR_VARIABLE missing GET "${json}" ${ARGN})
+    if(missing)
+      set(value "")
+    endif()
+    set(${out} "${value}" PARENT_SCOPE)
+  endfunction()
+  function(html_escape out text)
+    string(REPLACE "&" "&amp;" text "${text}")
+    string(REPLACE "<" "&lt;" text "${text}")
+    string(REPLACE ">" "&gt;" text "${text}")
+    string(REPLACE "\"" "&quot;" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+  endfunction()
+  string(JSON count LENGTH "${menu}" screens 0 widgets)
+  math(EXPR last "${count} - 1")
+  set(markup "")
+  set(heading_tag h1)
+  foreach(i RANGE ${last})
+    foreach(key kind role caption action argument heading)
+      json_field(${key} "${menu}" screens 0 widgets ${i} ${key})
+      html_escape(${key} "${${key}}")
+    endforeach()
+    if(kind STREQUAL "caption" AND heading STREQUAL "ON")
+      string(APPEND markup "<${heading_tag}>${caption}</${heading_tag}>")
+      set(heading_tag h2)
+    elseif(kind STREQUAL "caption")
+      string(APPEND markup "<p class=\"note\">${caption}</p>")
+    elseif(kind STREQUAL "button")
+      string(APPEND markup "<button type=\"button\" data-action=\"${action}\"")
+      if(NOT argument STREQUAL "")
+        string(APPEND markup " data-arg=\"${argument}\"")
+      endif()
+      if(NOT role STREQUAL "")
+        string(APPEND markup " data-role=\"${role}\"")
+      endif()
+      string(APPEND markup ">${caption}</button>")
+    else()
+      message(FATAL_ERROR "the menu holds a ${kind}, which index.html cannot draw")
+    endif()
+  endforeach()
+  file(READ ${SITE}/index.html page)
+  string(FIND "${page}" "<main id=\"screen\"" from)
+  string(FIND "${page}" "</noscript>" to)
+  if(from LESS 0 OR to LESS from)
+    message(FATAL_ERROR "index.html has no <main id=\"screen\"> with a <noscript>")
+  endif()
+  string(SUBSTRING "${page}" 0 ${from} head)
+  math(EXPR to "${to} + 11")
+  string(SUBSTRING "${page}" ${to} -1 tail)
+  string(FIND "${tail}" "</main>" end)
+  string(SUBSTRING "${tail}" ${end} -1 tail)
+  math(EXPR length "${to} - ${from}")
+  string(SUBSTRING "${page}" ${from} ${length} main)
+  string(REGEX REPLACE "^<main id=\"screen\"[^>]*>[ \t\n]*" "<main id=\"screen\" data-screen=\"menu\">" main "${main}")
+  file(WRITE ${SITE}/index.html "${head}${main}${markup}${tail}")
 endif()
 
 file(READ ${SITE}/style.css text)

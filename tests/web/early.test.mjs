@@ -97,6 +97,50 @@ test("every screen is drawn before the module arrives, and the module takes over
   }
 });
 
+// The menu is in index.html, written by the build from the same layout: the browser draws it as
+// it reads the page, the page takes over those elements (no script builds them), and they are
+// the ones the page builds when it shows the menu again.
+test("the menu is drawn from index.html's own elements, the same as the page builds", async () => {
+  const context = await browser.newContext(PHONE);
+  try {
+    const page = await newPage(context);
+    page.on("console", () => {
+      page.problems = page.problems.filter((p) => !/Service Worker registration blocked/.test(p));
+    });
+    await page.addInitScript(() => {
+      new MutationObserver(() => {
+        window.__firstHeading ??= document.querySelector("main h1");
+      }).observe(document, { subtree: true, childList: true });
+    });
+    await openApp(page, server.url);
+    const served = await page.evaluate(async () => {
+      const html = await (await fetch("./", { cache: "no-store" })).text();
+      const main = new DOMParser().parseFromString(html, "text/html").querySelector("main");
+      main.querySelector("noscript").remove();
+      return main.innerHTML;
+    });
+    // The layout's elements only: the page's other modules add their own to the menu.
+    const own = () => page.evaluate(() => [...document.querySelectorAll("main > :is(h1, h2, p.note, button[data-action]):not(.ev)")]
+      .map((e) => e.outerHTML).join(""));
+    const adopted = await own();
+    assert.equal(adopted, served, "the menu shown is index.html's");
+    assert.ok(await page.evaluate(() => window.__firstHeading === document.querySelector("main h1")), "the menu was rebuilt");
+    await page.click('[data-arg="length"]');
+    await page.locator('main[data-screen="length"]').waitFor();
+    await page.evaluate(() => { location.hash = "#/menu"; });
+    await page.locator('main[data-screen="menu"] h1').waitFor();
+    assert.ok(await page.evaluate(() => window.__firstHeading !== document.querySelector("main h1")), "built anew");
+    assert.equal(await own(), adopted);
+    // A press goes to the app from the taken-over elements too.
+    await openApp(page, server.url);
+    await page.click('[data-arg="pressure"]');
+    await page.locator('main[data-screen="pressure"]').waitFor();
+    assert.deepEqual(page.problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
 // The other screens' layouts are a file of the site like any other: kept for offline use, so a
 // screen opened by its address offline is drawn from them, here with the module gone from the
 // kept copy, so that nothing but the page's own data can draw it.

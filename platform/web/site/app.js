@@ -474,7 +474,7 @@ function startHints(built) {
 }
 
 function showScreen(screen, built) {
-  screenElement.replaceChildren(built.fragment);
+  if (built.fragment) screenElement.replaceChildren(built.fragment);
   screenElement.dataset.screen = screen.name;
   document.title = screen.name === "menu" ? "engcalc" : `${screen.title} · engcalc`;
   widgets = built.widgets;
@@ -510,6 +510,8 @@ function drawEarly() {
     drawLayout(menu.get(name) || menu.get("menu"));
     return;
   }
+  screenElement.replaceChildren();  // the menu that index.html holds is not this address's
+  delete screenElement.dataset.screen;
   fetch("./layouts.json").then((answer) => answer.json()).then((data) => {
     if (!app) drawLayout(readLayouts(data).get(name) || menu.get("menu"));
   }).catch(() => {});
@@ -517,7 +519,7 @@ function drawEarly() {
 
 function drawLayout(screen) {
   if (!screen || screen.varies) return;
-  const built = buildScreen(screen);
+  const built = adoptScreen(screen) || buildScreen(screen);
   showScreen(screen, built);
   early = { screen, widgets, entries: built.entries, banners: [], queue: [], touched: new Set() };
   screen.widgets.forEach((w, index) => {
@@ -532,6 +534,38 @@ function drawLayout(screen) {
     early.banners.push(view);
   }
   bannerSlot.replaceChildren(...early.banners);
+}
+
+// The build writes the menu's elements into index.html, as buildScreen makes them from the same
+// layout, so that the browser draws the menu as it reads the page: they are taken as they stand
+// and given what the builders attach (the buttons' presses), the <noscript> beside them removed.
+// Null, and the screen is built, when the page holds another screen or other elements.
+function adoptScreen(screen) {
+  if (screenElement.dataset.screen !== screen.name) return null;
+  const nodes = [...screenElement.children].filter((e) => e.localName !== "noscript");
+  if (nodes.length !== screen.widgets.length) return null;
+  let heading = "h1";
+  const same = screen.widgets.every((w, i) => {
+    const node = nodes[i];
+    if (node.textContent !== w.caption) return false;
+    if (w.kind === "caption") {
+      const [tag, className] = w.heading ? [heading, ""] : ["p", "note"];
+      if (w.heading) heading = "h2";
+      return node.localName === tag && node.className === className;
+    }
+    return w.kind === "button" && node.localName === "button" && node.dataset.action === w.action &&
+      (node.dataset.arg || "") === w.argument && (node.dataset.role || "") === w.role;
+  });
+  if (!same) return null;
+  screenElement.querySelector(":scope > noscript")?.remove();
+  const entries = [];
+  const adopted = screen.widgets.map((w, index) => {
+    if (w.kind !== "button") return null;
+    nodes[index].addEventListener("click", () => press(index));
+    entries.push({ ...w, node: nodes[index], widget: nodes[index] });
+    return nodes[index];
+  });
+  return { fragment: null, widgets: adopted, figures: [], entries };
 }
 
 // What the user does before the module has arrived: kept in order, handed to the app after it
