@@ -3,7 +3,7 @@
 // what the user does meanwhile reaches the app in order, and nothing moves on the way.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { startServer, launchBrowser, newPage, runEngcalc, parsePrint } from "./support.mjs";
+import { startServer, launchBrowser, newPage, openApp, runEngcalc, parsePrint } from "./support.mjs";
 
 const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, serviceWorkers: "block" };
 
@@ -20,9 +20,12 @@ after(async () => {
 });
 
 // A page whose module script is held until `release()`; at the app's engcalc:screen it notes
-// the screen's markup and whether every element drawn early is still the one shown.
+// the screen's markup and whether every element drawn early is still the one shown. The paths
+// it requests are in page.requested.
 async function heldPage(context) {
   const page = await newPage(context);
+  page.requested = [];
+  page.on("request", (r) => page.requested.push(new URL(r.url()).pathname));
   page.on("console", () => {
     page.problems = page.problems.filter((p) => !/Service Worker registration blocked/.test(p));
   });
@@ -85,8 +88,80 @@ test("every screen is drawn before the module arrives, and the module takes over
       assert.ok(taken.same, `${screen}: the module built new elements`);
       assert.equal(taken.html, early.html, `${screen}: the module changed what was shown`);
       assert.deepEqual(page.problems, [], screen);
+      // The other screens' layouts are no part of the menu's load.
+      if (screen === "menu") assert.ok(!page.requested.includes("/layouts.json"), page.requested.join(" "));
       await page.close();
     }
+  } finally {
+    await context.close();
+  }
+});
+
+// The menu is in index.html, written by the build from the same layout: the browser draws it as
+// it reads the page, the page takes over those elements (no script builds them), and they are
+// the ones the page builds when it shows the menu again.
+test("the menu is drawn from index.html's own elements, the same as the page builds", async () => {
+  const context = await browser.newContext(PHONE);
+  try {
+    const page = await newPage(context);
+    page.on("console", () => {
+      page.problems = page.problems.filter((p) => !/Service Worker registration blocked/.test(p));
+    });
+    await page.addInitScript(() => {
+      new MutationObserver(() => {
+        window.__firstHeading ??= document.querySelector("main h1");
+      }).observe(document, { subtree: true, childList: true });
+    });
+    await openApp(page, server.url);
+    const served = await page.evaluate(async () => {
+      const html = await (await fetch("./", { cache: "no-store" })).text();
+      const main = new DOMParser().parseFromString(html, "text/html").querySelector("main");
+      main.querySelector("noscript").remove();
+      return main.innerHTML;
+    });
+    // The layout's elements only: the page's other modules add their own to the menu.
+    const own = () => page.evaluate(() => [...document.querySelectorAll("main > :is(h1, h2, p.note, button[data-action]):not(.ev)")]
+      .map((e) => e.outerHTML).join(""));
+    const adopted = await own();
+    assert.equal(adopted, served, "the menu shown is index.html's");
+    assert.ok(await page.evaluate(() => window.__firstHeading === document.querySelector("main h1")), "the menu was rebuilt");
+    await page.click('[data-arg="length"]');
+    await page.locator('main[data-screen="length"]').waitFor();
+    await page.evaluate(() => { location.hash = "#/menu"; });
+    await page.locator('main[data-screen="menu"] h1').waitFor();
+    assert.ok(await page.evaluate(() => window.__firstHeading !== document.querySelector("main h1")), "built anew");
+    assert.equal(await own(), adopted);
+    // A press goes to the app from the taken-over elements too.
+    await openApp(page, server.url);
+    await page.click('[data-arg="pressure"]');
+    await page.locator('main[data-screen="pressure"]').waitFor();
+    assert.deepEqual(page.problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+// The other screens' layouts are a file of the site like any other: kept for offline use, so a
+// screen opened by its address offline is drawn from them, here with the module gone from the
+// kept copy, so that nothing but the page's own data can draw it.
+test("offline, a screen opened by its address is drawn from the kept layouts", async () => {
+  const context = await browser.newContext({ ...PHONE, serviceWorkers: "allow" });
+  try {
+    const page = await newPage(context);
+    await openApp(page, server.url);
+    const removed = await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r, { once: true }));
+      }
+      return (await caches.open("engcalc-site")).delete(new URL("engcalc.js", location.href).href);
+    });
+    assert.ok(removed, "the module was in the kept copy");
+    await context.setOffline(true);
+    await page.goto("about:blank");
+    await page.goto(`${server.url}#/pressure`);
+    await page.locator('main[data-screen="pressure"] input[data-widget]').first().waitFor();
+    assert.equal(await page.locator("html[data-engcalc]").count(), 0, "the module cannot have come");
   } finally {
     await context.close();
   }
@@ -129,13 +204,15 @@ test("what the user does before the module arrives reaches the app in order", as
   }
 });
 
-// Until the app is live nothing moves on any screen; on the menu and on a calculator nothing
-// moves after that either, when the page's other modules have come in (the menu's search and
-// recent screens have their space reserved).
-test("nothing moves from the first paint until the app is live, nor on the menu once the page's modules are in", async () => {
+// Until the app is live nothing moves on any screen; nothing moves after that either, when the
+// page's other modules have come in: the menu's search and recent screens have their space
+// reserved, and so have a screen's copy controls and tools, and a converter's head (its value
+// and unit side by side) and muted answers.
+test("nothing moves from the first paint until the app is live, nor once the page's modules are in", async () => {
   const context = await browser.newContext(PHONE);
   try {
-    for (const [screen, after] of [["menu", true], ["projectile", true], ["pressure", false], ["steam-table", false]]) {
+    for (const [screen, after] of [["menu", true], ["projectile", true], ["pressure", true], ["temperature", true], ["steam-table", true],
+                                    ["steam-properties", true]]) {
       const page = await newPage(context);
       await page.addInitScript(() => {
         window.__shift = 0;

@@ -7,10 +7,11 @@
 // data-arg, data-role, #/SCREEN) and the events engcalc:screen and engcalc:update are what tests
 // and the page's other modules rely on.
 //
-// The page does not wait for the module to draw: the build writes every screen's layout and
-// start state into app.js in place of the import of layouts.js (from the same layouts as the
-// module), so the menu, or the screen the address names, is drawn from it at once; the
-// module's own script is imported after that. When the module arrives and describes the same
+// The page does not wait for the module to draw: the build writes each screen's layout and
+// start state (from the same layouts as the module), the menu's into app.js in place of the
+// import of layouts.js, the other screens' into layouts.json, so the menu is drawn at once; a
+// screen the address names is drawn as soon as layouts.json has come, which is fetched beside
+// the module's own script. When the module arrives and describes the same
 // screen, it takes over those elements as they are. What the user does before then is kept and
 // handed to the app in order once it is there.
 import layoutData from "./layouts.js";
@@ -434,9 +435,9 @@ const ENTRY = { kind: "", role: "", name: "", caption: "", action: "", argument:
 
 // The screens the build wrote, by name (none when the data has another shape: the page then
 // waits for the module).
-function readLayouts() {
+function readLayouts(data) {
   try {
-    return new Map(layoutData.screens.map((s) => [s.name, { ...s, widgets: s.widgets.map((w) => ({ ...ENTRY, ...w })) }]));
+    return new Map(data.screens.map((s) => [s.name, { ...s, widgets: s.widgets.map((w) => ({ ...ENTRY, ...w })) }]));
   } catch {
     return new Map();
   }
@@ -475,7 +476,7 @@ function startHints(built) {
 }
 
 function showScreen(screen, built) {
-  screenElement.replaceChildren(built.fragment);
+  if (built.fragment) screenElement.replaceChildren(built.fragment);
   screenElement.dataset.screen = screen.name;
   document.title = screen.name === "menu" ? "engcalc" : `${screen.title} · engcalc`;
   widgets = built.widgets;
@@ -502,13 +503,25 @@ function sameScreen(drawn, screen) {
 }
 
 // Draws the menu, or the screen the address names, from the build's data, with its start texts
-// and its banners, before the module has arrived.
+// and its banners, before the module has arrived. Only the menu's layout is in app.js: another
+// screen's comes with layouts.json, and is drawn when that has come, unless the app has by then.
 function drawEarly() {
-  const layouts = readLayouts();
+  const menu = readLayouts(layoutData);
   const { name } = address();
-  const screen = (name && layouts.get(name)) || layouts.get("menu");
+  if (!name || menu.has(name)) {
+    drawLayout(menu.get(name) || menu.get("menu"));
+    return;
+  }
+  screenElement.replaceChildren();  // the menu that index.html holds is not this address's
+  delete screenElement.dataset.screen;
+  fetch("./layouts.json").then((answer) => answer.json()).then((data) => {
+    if (!app) drawLayout(readLayouts(data).get(name) || menu.get("menu"));
+  }).catch(() => {});
+}
+
+function drawLayout(screen) {
   if (!screen || screen.varies) return;
-  const built = buildScreen(screen);
+  const built = adoptScreen(screen) || buildScreen(screen);
   showScreen(screen, built);
   early = { screen, widgets, entries: built.entries, banners: [], queue: [], touched: new Set() };
   screen.widgets.forEach((w, index) => {
@@ -523,6 +536,38 @@ function drawEarly() {
     early.banners.push(view);
   }
   bannerSlot.replaceChildren(...early.banners);
+}
+
+// The build writes the menu's elements into index.html, as buildScreen makes them from the same
+// layout, so that the browser draws the menu as it reads the page: they are taken as they stand
+// and given what the builders attach (the buttons' presses), the <noscript> beside them removed.
+// Null, and the screen is built, when the page holds another screen or other elements.
+function adoptScreen(screen) {
+  if (screenElement.dataset.screen !== screen.name) return null;
+  const nodes = [...screenElement.children].filter((e) => e.localName !== "noscript");
+  if (nodes.length !== screen.widgets.length) return null;
+  let heading = "h1";
+  const same = screen.widgets.every((w, i) => {
+    const node = nodes[i];
+    if (node.textContent !== w.caption) return false;
+    if (w.kind === "caption") {
+      const [tag, className] = w.heading ? [heading, ""] : ["p", "note"];
+      if (w.heading) heading = "h2";
+      return node.localName === tag && node.className === className;
+    }
+    return w.kind === "button" && node.localName === "button" && node.dataset.action === w.action &&
+      (node.dataset.arg || "") === w.argument && (node.dataset.role || "") === w.role;
+  });
+  if (!same) return null;
+  screenElement.querySelector(":scope > noscript")?.remove();
+  const entries = [];
+  const adopted = screen.widgets.map((w, index) => {
+    if (w.kind !== "button") return null;
+    nodes[index].addEventListener("click", () => press(index));
+    entries.push({ ...w, node: nodes[index], widget: nodes[index] });
+    return nodes[index];
+  });
+  return { fragment: null, widgets: adopted, figures: [], entries };
 }
 
 // What the user does before the module has arrived: kept in order, handed to the app after it
