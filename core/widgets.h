@@ -73,6 +73,11 @@ struct WidgetSpec {
   std::string target;
   bool heading = false;
   Role role = Role::None;
+  // A widget that one mode of its screen uses: shown only while the drop-down `shownWith`
+  // has an index whose bit is set in `shownFor`. Empty: always shown. How it is shown is the
+  // host's affair; the widget works the same either way.
+  std::string shownWith = {};
+  uint32_t shownFor = 0;
 };
 
 // The helpers take views, so that a layout's call sites stay small: the texts are copied into

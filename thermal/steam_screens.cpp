@@ -4,6 +4,8 @@
 // all answers through the model (thermal/steam_model.h), which reads the inputs to 64 bits and
 // says in MessageAnswer what is wrong instead of failing: no parse error leaves these screens.
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +26,14 @@ using steam_screen::SaturationAnswers;
 using steam_screen::SaturationInputs;
 
 constexpr std::string_view kRecompute = "Recompute";
+constexpr std::string_view kModeDropdown = "ModeDropdown";
+
+// The modes of each screen, as bits of the inputs that only some of them read.
+constexpr uint32_t Modes(std::initializer_list<int> modes) {
+  uint32_t bits = 0;
+  for (int m : modes) bits |= 1u << m;
+  return bits;
+}
 
 // One row: an input field (its text goes to `text`), a drop-down (its index to `index`, its
 // options from `options`), an answer (its text from `answer`) or the T–s figure.
@@ -36,11 +46,13 @@ struct SteamRow {
   int64_t In::*index = nullptr;
   std::span<const std::string_view> options = {};
   std::string Out::*answer = nullptr;
+  uint32_t modes = 0;  // an input that only these modes read (bit k: ModeDropdown index k); 0: all
 };
 
 template <class In, class Out>
-constexpr SteamRow<In, Out> Field(std::string_view name, std::string_view caption, std::string_view In::*text) {
-  return {WidgetKind::Input, name, caption, text};
+constexpr SteamRow<In, Out> Field(std::string_view name, std::string_view caption, std::string_view In::*text,
+                                  uint32_t modes = 0) {
+  return {WidgetKind::Input, name, caption, text, nullptr, {}, nullptr, modes};
 }
 template <class In, class Out>
 constexpr SteamRow<In, Out> List(std::string_view name, std::string_view caption, int64_t In::*index,
@@ -57,7 +69,15 @@ std::vector<WidgetSpec> WidgetsOf(std::string_view heading, std::span<const Stea
   std::vector<WidgetSpec> widgets{HeadingSpec(heading)};
   for (const SteamRow<In, Out>& row : rows) {
     switch (row.kind) {
-      case WidgetKind::Input: widgets.push_back(InputSpec(row.name, row.caption, kRecompute)); break;
+      case WidgetKind::Input: {
+        WidgetSpec field = InputSpec(row.name, row.caption, kRecompute);
+        if (row.modes != 0) {
+          field.shownWith = kModeDropdown;
+          field.shownFor = row.modes;
+        }
+        widgets.push_back(std::move(field));
+        break;
+      }
       case WidgetKind::Dropdown: {
         WidgetSpec list = DropdownSpec(row.name, row.caption, std::vector<std::string>(row.options.begin(), row.options.end()));
         list.action = kRecompute;
@@ -126,14 +146,14 @@ class SteamProperties final : public SteamController<PropertiesInputs, Propertie
     using Out = PropertiesAnswers;
     static constexpr PropertiesRow rows[] = {
         List<In, Out>("ModeDropdown", "Known properties", &In::mode, steam_screen::kPropertiesModes),
-        Field<In, Out>("PressureInput", "Pressure", &In::pressure),
+        Field<In, Out>("PressureInput", "Pressure", &In::pressure, Modes({0, 1, 2, 3})),
         List<In, Out>("PressureUnitDropdown", "Pressure unit (g: gauge, above the atmosphere)", &In::pressureUnit,
                       steam_screen::kPressureUnits),
-        Field<In, Out>("TemperatureInput", "Temperature", &In::temperature),
+        Field<In, Out>("TemperatureInput", "Temperature", &In::temperature, Modes({0, 4})),
         List<In, Out>("TemperatureUnitDropdown", "Temperature unit", &In::temperatureUnit, steam_screen::kTemperatureUnits),
-        Field<In, Out>("EnthalpyInput", "Specific enthalpy", &In::enthalpy),
-        Field<In, Out>("EntropyInput", "Specific entropy", &In::entropy),
-        Field<In, Out>("QualityInput", "Dryness fraction (vapour mass fraction, 0 to 1)", &In::quality),
+        Field<In, Out>("EnthalpyInput", "Specific enthalpy", &In::enthalpy, Modes({1})),
+        Field<In, Out>("EntropyInput", "Specific entropy", &In::entropy, Modes({2})),
+        Field<In, Out>("QualityInput", "Dryness fraction (vapour mass fraction, 0 to 1)", &In::quality, Modes({3, 4})),
         List<In, Out>("EnergyUnitDropdown", "Energy unit", &In::energyUnit, steam_screen::kEnergyUnitOptions),
         Answer<In, Out>("PhaseAnswer", "Phase", &Out::phase),
         Answer<In, Out>("PressureAnswer", "Pressure", &Out::pressure),
@@ -178,10 +198,10 @@ class SteamSaturation final : public SteamController<SaturationInputs, Saturatio
     using Out = SaturationAnswers;
     static constexpr SaturationRow rows[] = {
         List<In, Out>("ModeDropdown", "Saturation given", &In::mode, steam_screen::kSaturationModes),
-        Field<In, Out>("PressureInput", "Pressure", &In::pressure),
+        Field<In, Out>("PressureInput", "Pressure", &In::pressure, Modes({0})),
         List<In, Out>("PressureUnitDropdown", "Pressure unit (g: gauge, above the atmosphere)", &In::pressureUnit,
                       steam_screen::kPressureUnits),
-        Field<In, Out>("TemperatureInput", "Temperature", &In::temperature),
+        Field<In, Out>("TemperatureInput", "Temperature", &In::temperature, Modes({1})),
         List<In, Out>("TemperatureUnitDropdown", "Temperature unit", &In::temperatureUnit, steam_screen::kTemperatureUnits),
         List<In, Out>("EnergyUnitDropdown", "Energy unit", &In::energyUnit, steam_screen::kEnergyUnitOptions),
         Answer<In, Out>("PressureAnswer", "Saturation pressure", &Out::pressure),

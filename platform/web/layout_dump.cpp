@@ -79,6 +79,10 @@ std::string Screen(const ScreenLayout& layout, const NumberFormat& format, bool 
     Field(out, "target", s.target);
     if (s.customIndex != -1) out += ",\"custom\":" + std::to_string(s.customIndex);
     if (s.heading) out += ",\"heading\":true";
+    if (!s.shownWith.empty()) {
+      Field(out, "shownWith", s.shownWith);
+      out += ",\"shownFor\":" + std::to_string(s.shownFor);
+    }
     if (!s.options.empty()) {
       out += ",\"options\":[";
       for (size_t i = 0; i < s.options.size(); ++i) out += (i ? "," : "") + Json(s.options[i]);

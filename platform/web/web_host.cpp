@@ -28,14 +28,16 @@ EM_JS(void, engcalc_js_begin_screen, (const char* name, const char* title), {
 // The widget's kind and a button's role go by name ("input", "primary", ...), so that the page
 // presents a widget by what it is and never by its operation. `suffix` is the fixed unit a
 // label's text ends in; `target` names the input a preset drop-down fills (`custom`: the option
-// that lets the user type instead, -1 for none), or the row whose unit a label's text is.
+// that lets the user type instead, -1 for none), or the row whose unit a label's text is;
+// `shownWith` and `shownFor` the drop-down and the bits of its indices that show the widget.
 EM_JS(void, engcalc_js_add_widget,
       (const char* kind, const char* role, const char* name, const char* caption, const char* action,
-       const char* argument, const char* unit, const char* suffix, const char* target, int custom, int heading),
+       const char* argument, const char* unit, const char* suffix, const char* target, int custom, int heading,
+       const char* shownWith, unsigned shownFor),
       {
         Module.page.addWidget(UTF8ToString(kind), UTF8ToString(role), UTF8ToString(name), UTF8ToString(caption),
                               UTF8ToString(action), UTF8ToString(argument), UTF8ToString(unit), UTF8ToString(suffix),
-                              UTF8ToString(target), custom, heading != 0);
+                              UTF8ToString(target), custom, heading != 0, UTF8ToString(shownWith), shownFor >>> 0);
       });
 EM_JS(void, engcalc_js_add_option, (const char* caption), { Module.page.addOption(UTF8ToString(caption)); });
 EM_JS(void, engcalc_js_end_screen, (), { Module.page.endScreen(); });
@@ -96,7 +98,7 @@ class WebHost final : public Host {
       // The kind and role names are literals, so their views end in a NUL.
       engcalc_js_add_widget(KindName(s.kind).data(), RoleName(s.role).data(), s.name.c_str(), s.caption.c_str(),
                             s.action.c_str(), s.argument.c_str(), s.unit.c_str(), s.suffix.c_str(), s.target.c_str(),
-                            static_cast<int>(s.customIndex), s.heading ? 1 : 0);
+                            static_cast<int>(s.customIndex), s.heading ? 1 : 0, s.shownWith.c_str(), s.shownFor);
       for (const std::string& option : s.options) engcalc_js_add_option(option.c_str());
     }
     engcalc_js_end_screen();

@@ -75,6 +75,32 @@ test("widgets carry the hooks, labels and keyboard a phone needs", () =>
     assert.equal(await page.locator('button[data-action="CalculateValues"][data-arg]').count(), 0);
   }));
 
+// The steam screens show only the inputs their mode reads, from the first paint on; what was
+// typed in a field stays while another mode hides it.
+test("a steam screen shows the inputs of its mode only, from the first paint on", () =>
+  withPage(PHONE, async (page) => {
+    const shown = () => page.locator("main input[data-widget]")
+      .evaluateAll((all) => all.filter((e) => e.checkVisibility()).map((e) => e.dataset.widget));
+    await page.goto(`${session.server.url}#/steam-properties`);
+    await page.locator('main[data-screen="steam-properties"] [data-widget="PressureInput"]').waitFor();
+    assert.deepEqual(await shown(), ["PressureInput", "TemperatureInput"], "drawn before the module");
+    await page.locator('html[data-engcalc] main[data-screen="steam-properties"]').waitFor();
+    await page.fill('[data-widget="TemperatureInput"]', "400");
+    for (const [mode, inputs] of [[1, ["PressureInput", "EnthalpyInput"]], [2, ["PressureInput", "EntropyInput"]],
+                                  [3, ["PressureInput", "QualityInput"]], [4, ["TemperatureInput", "QualityInput"]],
+                                  [0, ["PressureInput", "TemperatureInput"]]]) {
+      await page.selectOption('[data-widget="ModeDropdown"]', { index: mode });
+      assert.deepEqual(await shown(), inputs, `mode ${mode}`);
+    }
+    assert.equal(await page.inputValue('[data-widget="TemperatureInput"]'), "400");
+    await page.click('main button[data-role="back"]');
+    await page.click('[data-arg="steam-saturation"]');
+    await page.locator('main[data-screen="steam-saturation"]').waitFor();
+    assert.deepEqual(await shown(), ["PressureInput"]);
+    await page.selectOption('[data-widget="ModeDropdown"]', { index: 1 });
+    assert.deepEqual(await shown(), ["TemperatureInput"]);
+  }));
+
 test("the back key quits only under an Android user agent", async () => {
   await withPage(PHONE, async (page) => {
     await openApp(page, session.server.url, "air-cylinder");

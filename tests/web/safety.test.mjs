@@ -130,6 +130,14 @@ test("text typed into every field of every screen stays text", { timeout: 180000
       await page.evaluate(() => { window.__added = []; });
       const inputs = await page.locator("main input").all();
       for (const input of inputs) {
+        if (!(await input.isVisible())) {
+          // A field another mode of the screen reads: typed in as the page's other modules do.
+          await input.evaluate((e, text) => {
+            e.value = text;
+            e.dispatchEvent(new Event("input", { bubbles: true }));
+          }, `${PAYLOAD}9`);
+          continue;
+        }
         await input.fill(PAYLOAD);
         await input.press("End");
         await input.pressSequentially("9");

@@ -390,7 +390,10 @@ const builders = {
     const node = element("label", "field");
     node.append(element("span", "caption", layout.caption));
     const widget = element("select");
-    widget.addEventListener("change", () => select(index, widget.selectedIndex));
+    widget.addEventListener("change", () => {
+      showModes();
+      select(index, widget.selectedIndex);
+    });
     node.append(widget);
     building.list = widget;
     return { node, widget };
@@ -429,9 +432,11 @@ const builders = {
 // A screen's description, as the app sends it and as the build writes it: its name and title,
 // and per widget its layout entry and options. The build writes every field of a layout entry
 // that it has (layout_dump.cpp), leaving out empty ones; the app's description is compared on
-// the fields the app sends. `custom` is an option's index, -1 for none.
+// the fields the app sends. `custom` is an option's index, -1 for none. A widget with `shownWith`
+// is shown only while that drop-down's index is one of the bits of `shownFor` (an input that one
+// mode of the screen reads).
 const ENTRY = { kind: "", role: "", name: "", caption: "", action: "", argument: "", unit: "", suffix: "", target: "",
-                custom: -1, heading: false, options: [] };
+                custom: -1, heading: false, shownWith: "", shownFor: 0, options: [] };
 
 // The screens the build wrote, by name (none when the data has another shape: the page then
 // waits for the module).
@@ -462,7 +467,8 @@ function buildScreen(screen) {
     }
   });
   arrange(entries);
-  const built = { fragment: building.fragment, widgets: elements, figures: building.figures, entries };
+  const built = { fragment: building.fragment, widgets: elements, figures: building.figures, entries,
+                  modal: entries.filter((e) => e.shownWith).map((e) => ({ node: e.node, list: e.shownWith, bits: e.shownFor })) };
   building = null;
   return built;
 }
@@ -475,11 +481,23 @@ function startHints(built) {
   pressComputes = built.entries.some((e) => e.role === "primary");
 }
 
+// The widgets of the current screen that one mode of it uses, each shown while its drop-down is
+// on one of those modes.
+let modal = [];
+function showModes() {
+  for (const { node, list, bits } of modal) {
+    const index = screenElement.querySelector(`select[data-widget="${CSS.escape(list)}"]`)?.selectedIndex ?? -1;
+    node.hidden = index >= 0 && index < 32 && !((bits >>> index) & 1);
+  }
+}
+
 function showScreen(screen, built) {
   if (built.fragment) screenElement.replaceChildren(built.fragment);
   screenElement.dataset.screen = screen.name;
   document.title = screen.name === "menu" ? "engcalc" : `${screen.title} · engcalc`;
   widgets = built.widgets;
+  modal = built.modal || [];
+  showModes();
   startHints(built);
   if (built.figures.length) {
     for (const [svg, text] of built.figures) drawFigure(svg, text);
@@ -662,8 +680,9 @@ const page = {
     described = { name, title, widgets: [] };
   },
 
-  addWidget(kind, role, name, caption, action, argument, unit, suffix, target, custom, heading) {
-    described.widgets.push({ kind, role, name, caption, action, argument, unit, suffix, target, custom, heading, options: [] });
+  addWidget(kind, role, name, caption, action, argument, unit, suffix, target, custom, heading, shownWith, shownFor) {
+    described.widgets.push({ kind, role, name, caption, action, argument, unit, suffix, target, custom, heading, shownWith, shownFor,
+                             options: [] });
   },
 
   addOption(caption) {
@@ -716,6 +735,7 @@ const page = {
     if (!(w instanceof HTMLSelectElement) || taking?.touched.has(index)) return;
     written = true;
     w.selectedIndex = value >= 0 && value < w.options.length ? value : -1;
+    if (modal.length) showModes();
   },
 
   // Close the app window where the browser allows it, otherwise leave the app.
