@@ -1,8 +1,8 @@
 # Finishes the assembled site in SITE:
 # - the page's scripts (app.js and the optional modules it holds) and the service worker lose
 #   their comment lines (a line that begins with //), which are a third of what a phone would
-#   download of them, and their indentation; the stylesheet its comments and indentation; the
-#   sources keep them;
+#   download of them, and their indentation; the stylesheets their comments and indentation;
+#   the sources keep them;
 # - index.html's <meta name="engcalc-modules"> lists the page's optional modules that the site
 #   holds (everyday.js, figures.js), so that the page imports only those that are there;
 # - with LAYOUTS (the JSON of layout_dump.cpp), app.js gets the menu's layout in place of its
@@ -140,10 +140,14 @@ if(DEFINED LAYOUTS)
   file(WRITE ${SITE}/index.html "${head}${main}${markup}${tail}")
 endif()
 
-file(READ ${SITE}/style.css text)
-string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/\n?" "" text "${text}")
-string(REGEX REPLACE "\n[ \t]+" "\n" text "${text}")
-file(WRITE ${SITE}/style.css "${text}")
+foreach(sheet style everyday figures)
+  if(EXISTS ${SITE}/${sheet}.css)
+    file(READ ${SITE}/${sheet}.css text)
+    string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/\n?" "" text "${text}")
+    string(REGEX REPLACE "\n[ \t]+" "\n" text "${text}")
+    file(WRITE ${SITE}/${sheet}.css "${text}")
+  endif()
+endforeach()
 
 set(modules "")
 foreach(m everyday figures)
