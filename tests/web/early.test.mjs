@@ -206,13 +206,14 @@ test("what the user does before the module arrives reaches the app in order", as
 
 // Until the app is live nothing moves on any screen; nothing moves after that either, when the
 // page's other modules have come in: the menu's search and recent screens have their space
-// reserved, and so have a screen's copy controls and tools, and a converter's head (its value
-// and unit side by side) and muted answers.
+// reserved, and so have a screen's copy controls and tools, a converter's head (its value and
+// unit side by side) and muted answers, and a sketch's box until figures.js draws it.
 test("nothing moves from the first paint until the app is live, nor once the page's modules are in", async () => {
   const context = await browser.newContext(PHONE);
   try {
     for (const [screen, after] of [["menu", true], ["projectile", true], ["pressure", true], ["temperature", true], ["steam-table", true],
-                                    ["steam-properties", true]]) {
+                                    ["steam-properties", true], ["bolt", true], ["spring", true], ["air-cylinder", true], ["pipe", true],
+                                    ["conveyor", true]]) {
       const page = await newPage(context);
       await page.addInitScript(() => {
         window.__shift = 0;

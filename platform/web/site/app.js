@@ -187,9 +187,24 @@ function drawFigure(svg, text) {
     svg.setAttribute("hidden", "");
     return;
   }
-  if (!figures) return;
+  if (!figures) {
+    reserveFigure(svg, text);
+    return;
+  }
   svg.removeAttribute("hidden");
   figures.drawFigure(svg, text);
+}
+
+// Until figures.js has come, a figure takes the box it will be drawn in, so that nothing moves
+// when it is: 300 units wide, as high as its `view W H` (with figures.js's 4-unit margin) or its
+// `plot` (200 units) makes it.
+function reserveFigure(svg, text) {
+  const view = /^view (\S+) (\S+)$/m.exec(text);
+  const width = view ? Number(view[1]) : 0;
+  const height = view ? Number(view[2]) * (292 / width) + 8 : /^plot /m.test(text) ? 200 : 0;
+  if (!(height > 0 && height < 3000)) return;
+  svg.setAttribute("viewBox", `0 0 300 ${Math.round(height * 100) / 100}`);
+  svg.removeAttribute("hidden");
 }
 
 // A field's text that the app cannot read as a number is marked (aria-invalid and a hint

@@ -198,7 +198,7 @@ function draw(svg, text) {
   for (const [x, y, text] of points) pointLabel(labels, x, y, text, WIDTH, height);
   svg.appendChild(labels);
   svg.dataset.height = round(height);
-  fit(svg);
+  if (stylesIn) fit(svg);
 }
 
 // A dimension line with arrowheads at both ends (outside the ends when the line is too short
@@ -264,18 +264,28 @@ function fit(svg) {
 }
 
 let styled = false;
+let stylesIn = false;  // label sizes come with the styles: a figure is fitted only once they are in
 // The figure styles, linked once, the first time a figure is drawn.
 function linkStyles() {
   if (styled) return;
   styled = true;
   try {
     const href = new URL("figures.css", import.meta.url).href;
-    if ([...document.querySelectorAll('link[rel="stylesheet"]')].some((l) => l.href === href)) return;
+    if ([...document.querySelectorAll('link[rel="stylesheet"]')].some((l) => l.href === href)) {
+      stylesIn = true;
+      return;
+    }
     const link = document.createElement("link");
     link.rel = "stylesheet";
     link.href = href;
-    // Label sizes come with the styles: fit the figures drawn before they arrived again.
-    link.addEventListener("load", () => document.querySelectorAll("svg.figure:not([hidden])").forEach(fit));
+    // The figures drawn before they arrived are fitted then (never to labels of another size,
+    // which would widen a figure for a moment and move what is below it).
+    const fitAll = () => {
+      stylesIn = true;
+      document.querySelectorAll("svg.figure:not([hidden])").forEach(fit);
+    };
+    link.addEventListener("load", fitAll);
+    link.addEventListener("error", fitAll);
     document.head.appendChild(link);
   } catch {
     // without its styles a figure still draws, in the browser's default colours
