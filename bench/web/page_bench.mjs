@@ -8,7 +8,7 @@
 // Both sides of a comparison are served by one server, load the same CSS, run in the same
 // browser and alternate run by run; the first runs are warm-up and discarded; each figure is
 // the median of the paired ratios.
-//   node bench/web/page_bench.mjs [--runs N] [--warmup N]
+//   node bench/web/page_bench.mjs [--runs N] [--paint-runs N] [--warmup N]
 // A missed goal is printed as MISS and listed at the end; the exit status is not 0 only when
 // the measurement itself fails.
 import { cpSync, mkdtempSync, rmSync, writeFileSync, readdirSync } from "node:fs";
@@ -24,6 +24,9 @@ function option(name, fallback) {
 }
 const RUNS = option("--runs", 15);
 const WARMUP = option("--warmup", 3);
+// The browser gives paint times in steps of 4 ms, a tenth of a warm start: the first-paint
+// pairs are taken more often, so that the median does not hang on one step.
+const PAINT_RUNS = option("--paint-runs", 2 * RUNS + 1);
 const IDLE_MS = 2000;
 // Typed into each screen's first input field, one key at a time (the bench's browser writes
 // numbers the English way).
@@ -258,11 +261,11 @@ async function main() {
       writeFileSync(join(dir, "static-power.html"), await snapshot(page, "idle-raf.js"));
     });
     const staticMenu = `${server.url}static-menu.html`;
-    console.log(`page bench: Chromium ${browser.version()}, ${RUNS} runs after ${WARMUP} warm-up runs, medians of paired ratios`);
+    console.log(`page bench: Chromium ${browser.version()}, ${RUNS} runs (${PAINT_RUNS} of the first paints) after ${WARMUP} warm-up runs, medians of paired ratios`);
 
     // First paint of the menu.
     const paint = { cold: [], warm: [], app: [], ref: [] };
-    for (let run = 0; run < WARMUP + RUNS; run++) {
+    for (let run = 0; run < WARMUP + PAINT_RUNS; run++) {
       const order = run % 2 ? [false, true] : [true, false];
       const got = {};
       for (const isApp of order) got[isApp] = await firstPaint(browser, isApp ? server.url : staticMenu, isApp);
