@@ -236,3 +236,44 @@ test("nothing moves from the first paint until the app is live, nor once the pag
     await context.close();
   }
 });
+
+// A screen used before on this device gets its last inputs offered under its title, and a screen
+// that computes as the user types its earlier calculations after its tools; a browser that can
+// share gets a Share row there. Their room is kept from the first paint on: opening such a screen
+// by its address, nothing moves when they come in.
+test("the last inputs, the earlier calculations and Share come in without moving the screen", async () => {
+  for (const share of [false, true]) {
+    const context = await browser.newContext({ ...PHONE, viewport: { width: 320, height: 900 } });
+    try {
+      for (const [screen, history] of [["bolt", false], ["projectile", false], ["temperature", true], ["steam-properties", true]]) {
+        const used = await newPage(context);
+        await used.goto(`${server.url}#/${screen}`);
+        await used.locator(`main[data-screen="${screen}"][data-everyday]`).waitFor();
+        await used.locator("main input[data-widget]").first().fill("12");
+        await used.goto(`${server.url}#/menu`);
+        await used.locator('main[data-screen="menu"]').waitFor();
+        await used.close();
+
+        const page = await newPage(context);
+        await page.addInitScript((share) => {
+          if (share) navigator.share = async () => {};
+          window.__shift = 0;
+          new PerformanceObserver((list) => {
+            for (const e of list.getEntries()) window.__shift += e.value;
+          }).observe({ type: "layout-shift", buffered: true });
+        }, share);
+        await page.goto(`${server.url}#/${screen}`);
+        await page.locator(`main[data-screen="${screen}"][data-everyday]`).waitFor();
+        await page.waitForTimeout(300);
+        const what = `${screen}${share ? " with Share" : ""}`;
+        assert.equal(await page.locator("main [data-restore]").isVisible(), true, `${what}: the offer`);
+        assert.equal(await page.locator("main .ev-history").isVisible(), history, `${what}: the earlier calculations`);
+        assert.equal(await page.locator("main [data-share]").count(), share ? 1 : 0, `${what}: Share`);
+        assert.equal(await page.evaluate(() => window.__shift), 0, `${what}: nothing moved`);
+        await page.close();
+      }
+    } finally {
+      await context.close();
+    }
+  }
+});

@@ -34,6 +34,9 @@ let written = false;     // whether the current call into the app wrote a text
 let addressQuery = "";   // the "?…" part of the address that asked for the screen being loaded
 // The optional modules this site holds, as its build lists them.
 const modules = new Set((document.querySelector('meta[name="engcalc-modules"]')?.content || "").split(" "));
+// Where the browser can share, the everyday module gives a screen's tools a Share row, whose
+// room is kept from the first paint on (everyday.css).
+if (modules.has("everyday") && typeof navigator.share === "function") document.documentElement.dataset.canShare = "";
 const rewritten = new Set();  // input fields to mark again once the current call returns
 
 // The one place that tells an Android phone: the app asks it through page.isAndroid, and the
@@ -506,9 +509,27 @@ function showModes() {
   }
 }
 
+// The everyday module offers a screen's last inputs back under its title and its earlier
+// calculations after its tools, when this device keeps them (under engcalc.kept.NAME). The page
+// marks such a screen from its first paint on (data-kept: "last", "history"), so that their room
+// is there before the module is (everyday.css).
+function keptOf(name) {
+  if (!modules.has("everyday") || name === "menu") return "";
+  try {
+    const kept = JSON.parse(localStorage.getItem(`engcalc.kept.${name}`));
+    const some = (list) => Array.isArray(list) && list.length > 0;
+    return [some(kept?.last) && "last", some(kept?.history) && "history"].filter(Boolean).join(" ");
+  } catch {
+    return "";
+  }
+}
+
 function showScreen(screen, built) {
   if (built.fragment) screenElement.replaceChildren(built.fragment);
   screenElement.dataset.screen = screen.name;
+  const kept = keptOf(screen.name);
+  if (kept) screenElement.dataset.kept = kept;
+  else delete screenElement.dataset.kept;
   document.title = screen.name === "menu" ? "engcalc" : `${screen.title} · engcalc`;
   widgets = built.widgets;
   modal = built.modal || [];
