@@ -3,15 +3,20 @@
 //   NumberText       vs std::to_chars(float, general, 7)   (speed reference only: not exact)
 //   ParseNumber      vs std::from_chars(double) and a cast to float
 //   one frame of the heaviest screens vs 16 reference formattings
-// Both sides of a pair get the same inputs; results are consumed so no work is dropped;
-// warm-up runs are discarded and the median of the repetitions is compared.
+// Both sides of a pair get the same inputs; results are consumed so no work is dropped. Each
+// ratio comes from the two sides run in turn, in short slices (a pass over the inputs), many
+// times over after warm-up slices: the median of the slices' ratios. A shared machine's slower
+// spells last far longer than a slice and so fall on both sides of a ratio alike. The time per
+// operation of each side, from Google Benchmark, is printed beside it for reference.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -66,98 +71,140 @@ const std::vector<std::string>& Texts() {
   return texts;
 }
 
-void NumberTextBench(benchmark::State& state, const std::vector<float>* values) {
-  const NumberFormat& format = EnglishFormat();
-  size_t i = 0;
-  for (auto _ : state) {
-    std::string text = NumberText((*values)[i++ % kSamples], format);
+// One operation of each kind on its i-th input (modulo the samples).
+struct NumberTextOp {
+  const std::vector<float>* values;
+  const NumberFormat* format = &EnglishFormat();
+  void operator()(size_t i) const {
+    std::string text = NumberText((*values)[i % kSamples], *format);
     benchmark::DoNotOptimize(text);
   }
-}
+};
 
-void ToCharsBench(benchmark::State& state, const std::vector<float>* values) {
-  size_t i = 0;
-  char buffer[32];
-  for (auto _ : state) {
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, (*values)[i++ % kSamples],
+struct ToCharsOp {
+  const std::vector<float>* values;
+  void operator()(size_t i) const {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, (*values)[i % kSamples],
                                    std::chars_format::general, 7).ptr;
     std::string text(buffer, end);  // the same allocation NumberText makes
     benchmark::DoNotOptimize(text);
   }
-}
+};
 
-void ParseNumberBench(benchmark::State& state) {
-  const NumberFormat& format = EnglishFormat();
-  const std::vector<std::string>& texts = Texts();
-  size_t i = 0;
-  for (auto _ : state) {
-    float x = ParseNumber(texts[i++ % kSamples], format);
+struct ParseNumberOp {
+  const std::vector<std::string>* texts = &Texts();
+  const NumberFormat* format = &EnglishFormat();
+  void operator()(size_t i) const {
+    float x = ParseNumber((*texts)[i % kSamples], *format);
     benchmark::DoNotOptimize(x);
   }
-}
+};
 
-void FromCharsBench(benchmark::State& state) {
-  const std::vector<std::string>& texts = Texts();
-  size_t i = 0;
-  for (auto _ : state) {
-    const std::string& t = texts[i++ % kSamples];
+struct FromCharsOp {
+  const std::vector<std::string>* texts = &Texts();
+  void operator()(size_t i) const {
+    const std::string& t = (*texts)[i % kSamples];
     double d = 0;
     std::from_chars(t.data(), t.data() + t.size(), d);
     float x = static_cast<float>(d);
     benchmark::DoNotOptimize(x);
   }
-}
+};
 
-void FrameBench(benchmark::State& state, const char* screen, const char* field, const char* text) {
-  NullHost host;
-  Runtime runtime(AllScreens(), host);
-  if (!runtime.Load(screen)) {
-    state.SkipWithError("screen not built yet");
-    return;
+// A frame of a screen with a value typed into one of its fields.
+struct FrameOp {
+  const char* screen;
+  const char* field;
+  const char* text;
+  std::shared_ptr<NullHost> host = std::make_shared<NullHost>();
+  std::shared_ptr<Runtime> runtime = std::make_shared<Runtime>(AllScreens(), *host);
+  bool loaded = false;
+  FrameOp(const char* s, const char* f, const char* t) : screen(s), field(f), text(t) {
+    loaded = runtime->Load(screen);
+    if (const auto input = runtime->FindWidget(field); loaded && input) runtime->Edit(*input, text);
   }
-  if (const auto input = runtime.FindWidget(field)) runtime.Edit(*input, text);
-  for (auto _ : state) {
-    runtime.RunFrame();
+  void operator()(size_t) const {
+    runtime->RunFrame();
     benchmark::ClobberMemory();
   }
-}
+};
 
-void SixteenFormattingsBench(benchmark::State& state) {
-  const std::vector<float>& values = ScreenFloats();
-  size_t i = 0;
-  char buffer[32];
-  for (auto _ : state) {
-    for (int k = 0; k < 16; ++k) {
-      const auto end = std::to_chars(buffer, buffer + sizeof buffer, values[i++ % kSamples],
-                                     std::chars_format::general, 7).ptr;
-      std::string text(buffer, end);
-      benchmark::DoNotOptimize(text);
-    }
+struct SixteenFormattingsOp {
+  ToCharsOp one{&ScreenFloats()};
+  void operator()(size_t i) const {
+    for (size_t k = 0; k < 16; ++k) one(i * 16 + k);
   }
+};
+
+template <class Op>
+void Bench(benchmark::State& state, Op op) {
+  size_t i = 0;
+  for (auto _ : state) op(i++);
 }
 
+// The median over kRounds of ours / reference, each side timed over one slice of `slice`
+// operations, the two sides in turn (which goes first alternates), after kWarmupRounds.
+constexpr int kRounds = 801;
+constexpr int kWarmupRounds = 40;
+
+template <class Ours, class Reference>
+double PairedRatio(const Ours& ours, const Reference& reference, size_t slice) {
+  using Clock = std::chrono::steady_clock;
+  const auto timed = [slice](const auto& op) {
+    const auto start = Clock::now();
+    for (size_t i = 0; i < slice; ++i) op(i);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  std::vector<double> ratios;
+  for (int round = 0; round < kWarmupRounds + kRounds; ++round) {
+    double a, b;
+    if (round % 2) {
+      b = timed(reference);
+      a = timed(ours);
+    } else {
+      a = timed(ours);
+      b = timed(reference);
+    }
+    if (round >= kWarmupRounds) ratios.push_back(a / b);
+  }
+  std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+  return ratios[ratios.size() / 2];
+}
 
 }  // namespace
 }  // namespace engcalc
 
 int main(int argc, char** argv) {
   using namespace engcalc;
-  benchmark::RegisterBenchmark("NumberText/random", NumberTextBench, &RandomFloats());
-  benchmark::RegisterBenchmark("to_chars/random", ToCharsBench, &RandomFloats());
-  benchmark::RegisterBenchmark("NumberText/screen", NumberTextBench, &ScreenFloats());
-  benchmark::RegisterBenchmark("to_chars/screen", ToCharsBench, &ScreenFloats());
-  benchmark::RegisterBenchmark("ParseNumber", ParseNumberBench);
-  benchmark::RegisterBenchmark("from_chars", FromCharsBench);
-  benchmark::RegisterBenchmark("frame/power", FrameBench, "power", "NBInput", "1234.5");
-  benchmark::RegisterBenchmark("frame/energy", FrameBench, "energy", "NBInput", "1234.5");
-  benchmark::RegisterBenchmark("frame/conveyor", FrameBench, "conveyor", "WeightInput", "1000");
-  benchmark::RegisterBenchmark("16 formattings", SixteenFormattingsBench);
+  const NumberTextOp numberTextRandom{&RandomFloats()}, numberTextScreen{&ScreenFloats()};
+  const ToCharsOp toCharsRandom{&RandomFloats()}, toCharsScreen{&ScreenFloats()};
+  const FrameOp power("power", "NBInput", "1234.5"), energy("energy", "NBInput", "1234.5"),
+      conveyor("conveyor", "WeightInput", "1000");
+  for (const FrameOp* frame : {&power, &energy, &conveyor}) {
+    if (!frame->loaded) {
+      std::fprintf(stderr, "native bench: no screen %s\n", frame->screen);
+      return 1;
+    }
+  }
+  benchmark::RegisterBenchmark("NumberText/random", Bench<NumberTextOp>, numberTextRandom);
+  benchmark::RegisterBenchmark("to_chars/random", Bench<ToCharsOp>, toCharsRandom);
+  benchmark::RegisterBenchmark("NumberText/screen", Bench<NumberTextOp>, numberTextScreen);
+  benchmark::RegisterBenchmark("to_chars/screen", Bench<ToCharsOp>, toCharsScreen);
+  benchmark::RegisterBenchmark("ParseNumber", Bench<ParseNumberOp>, ParseNumberOp{});
+  benchmark::RegisterBenchmark("from_chars", Bench<FromCharsOp>, FromCharsOp{});
+  benchmark::RegisterBenchmark("frame/power", Bench<FrameOp>, power);
+  benchmark::RegisterBenchmark("frame/energy", Bench<FrameOp>, energy);
+  benchmark::RegisterBenchmark("frame/conveyor", Bench<FrameOp>, conveyor);
+  benchmark::RegisterBenchmark("16 formattings", Bench<SixteenFormattingsOp>, SixteenFormattingsOp{});
 
   std::vector<char*> args(argv, argv + argc);
-  std::string repetitions = "--benchmark_repetitions=7";
+  std::string repetitions = "--benchmark_repetitions=5";
+  std::string minTime = "--benchmark_min_time=0.1";
   std::string aggregates = "--benchmark_report_aggregates_only=true";
   std::string warmup = "--benchmark_min_warmup_time=0.05";
   args.push_back(repetitions.data());
+  args.push_back(minTime.data());
   args.push_back(aggregates.data());
   args.push_back(warmup.data());
   int count = static_cast<int>(args.size());
@@ -165,29 +212,22 @@ int main(int argc, char** argv) {
   MedianCollector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
 
-  struct Pair { const char* name; const char* ours; const char* reference; double goal; };
-  const Pair pairs[] = {
-      {"NumberText / to_chars (random floats)", "NumberText/random", "to_chars/random", 1.3},
-      {"NumberText / to_chars (screen values)", "NumberText/screen", "to_chars/screen", 1.3},
-      {"ParseNumber / from_chars+cast", "ParseNumber", "from_chars", 1.10},
-      {"power frame / 16 formattings", "frame/power", "16 formattings", 1.5},
-      {"energy frame / 16 formattings", "frame/energy", "16 formattings", 1.5},
-      {"conveyor frame / 16 formattings", "frame/conveyor", "16 formattings", 1.5},
+  struct Pair {
+    const char* name;
+    double goal;
+    double ratio;
   };
-  std::printf("\n%-42s %8s %6s %s\n", "ratio", "measured", "goal", "");
-  int missed = 0;
+  const Pair pairs[] = {
+      {"NumberText / to_chars (random floats)", 1.3, PairedRatio(numberTextRandom, toCharsRandom, kSamples)},
+      {"NumberText / to_chars (screen values)", 1.3, PairedRatio(numberTextScreen, toCharsScreen, kSamples)},
+      {"ParseNumber / from_chars+cast", 1.10, PairedRatio(ParseNumberOp{}, FromCharsOp{}, kSamples)},
+      {"power frame / 16 formattings", 1.5, PairedRatio(power, SixteenFormattingsOp{}, 256)},
+      {"energy frame / 16 formattings", 1.5, PairedRatio(energy, SixteenFormattingsOp{}, 256)},
+      {"conveyor frame / 16 formattings", 1.5, PairedRatio(conveyor, SixteenFormattingsOp{}, 256)},
+  };
+  std::printf("\n%-42s %8s %6s (median of %d paired slices)\n", "ratio", "measured", "goal", kRounds);
   for (const Pair& p : pairs) {
-    const auto ours = collector.medians.find(p.ours);
-    const auto reference = collector.medians.find(p.reference);
-    if (ours == collector.medians.end() || reference == collector.medians.end()) {
-      std::printf("%-42s %8s %6.2f not measured\n", p.name, "-", p.goal);
-      ++missed;
-      continue;
-    }
-    const double ratio = ours->second / reference->second;
-    const bool met = ratio <= p.goal;
-    missed += met ? 0 : 1;
-    std::printf("%-42s %8.2f %6.2f %s\n", p.name, ratio, p.goal, met ? "met" : "MISSED");
+    std::printf("%-42s %8.2f %6.2f %s\n", p.name, p.ratio, p.goal, p.ratio <= p.goal ? "met" : "MISSED");
   }
   benchmark::Shutdown();
   return 0;
