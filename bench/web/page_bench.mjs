@@ -24,8 +24,7 @@ function option(name, fallback) {
 }
 const RUNS = option("--runs", 15);
 const WARMUP = option("--warmup", 3);
-// The browser gives paint times in steps of 4 ms, a tenth of a warm start: the first-paint
-// pairs are taken more often, so that the median does not hang on one step.
+// First paints vary more from run to run than the other figures: their pairs are taken more often.
 const PAINT_RUNS = option("--paint-runs", 2 * RUNS + 1);
 const IDLE_MS = 2000;
 // Typed into each screen's first input field, one key at a time (the bench's browser writes
@@ -113,14 +112,26 @@ async function withContext(browser, options, body) {
   }
 }
 
-// Waits for the probe's console line rather than polling, so that the wait adds no work to the
-// page while it loads.
-async function menuPaint(page, url) {
-  const [line] = await Promise.all([
-    page.waitForEvent("console", { predicate: (m) => m.text().startsWith("engcalc-bench-paint "), timeout: STEP_TIMEOUT }),
-    page.goto(url),
-  ]);
-  return Number(line.text().split(" ")[1]);
+// The browser gives the pages' own paint times in steps of 4 ms, a tenth of a warm start, too
+// coarse for the goals; its trace has them to the microsecond. The navigation is traced (its
+// loading events only) and the menu's paint is its first contentful paint, from its start,
+// taken once the probe has seen the menu's heading painted: the waiting is on its console line
+// rather than polling, so that it adds no work to the page while it loads.
+async function menuPaint(browser, page, url) {
+  await browser.startTracing(page, { categories: ["loading", "blink.user_timing"] });
+  let trace;
+  try {
+    await Promise.all([
+      page.waitForEvent("console", { predicate: (m) => m.text().startsWith("engcalc-bench-paint "), timeout: STEP_TIMEOUT }),
+      page.goto(url),
+    ]);
+  } finally {
+    trace = JSON.parse((await browser.stopTracing()).toString("utf8")).traceEvents;
+  }
+  const start = trace.find((e) => e.name === "navigationStart" && e.args?.data?.documentLoaderURL === url);
+  const paint = start && trace.find((e) => e.name === "firstContentfulPaint" && e.args?.data?.navigationId === start.args.data.navigationId);
+  if (!paint) throw new Error(`no first contentful paint of ${url} in the trace`);
+  return (paint.ts - start.ts) / 1000;
 }
 
 // Cold: a new context (empty HTTP cache, no service worker). Warm: the same context visiting
@@ -128,7 +139,7 @@ async function menuPaint(page, url) {
 async function firstPaint(browser, url, isApp) {
   return withContext(browser, {}, async (page) => {
     await page.addInitScript(paintProbe);
-    const cold = await menuPaint(page, url);
+    const cold = await menuPaint(browser, page, url);
     if (isApp) {
       await page.evaluate(() => Promise.race([
         navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller || new Promise((r) =>
@@ -137,7 +148,7 @@ async function firstPaint(browser, url, isApp) {
       ]));
     }
     await page.goto("about:blank");
-    const warm = await menuPaint(page, url);
+    const warm = await menuPaint(browser, page, url);
     return { cold, warm };
   });
 }

@@ -998,9 +998,13 @@ function watchUpdates() {
     clearTimeout(timer);
     timer = setTimeout(() => worker.controller?.postMessage({ type: "engcalc-check" }), 2000);
   };
-  // The install fetches the whole site; it waits until the page's own files have arrived.
+  // The install fetches the whole site; it waits until the page's own files have arrived and
+  // the frame after that has been drawn (a task queued from an animation frame runs after its
+  // paint), so that its start does not fall on the first paint.
   window.addEventListener("load", () => {
-    worker.register("./sw.js").then(() => worker.ready).then(check, () => {});
+    requestAnimationFrame(() => setTimeout(() => {
+      worker.register("./sw.js").then(() => worker.ready).then(check, () => {});
+    }, 0));
   }, { once: true });
   worker.addEventListener("controllerchange", check);
   document.addEventListener("visibilitychange", () => {
