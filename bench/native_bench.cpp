@@ -15,7 +15,6 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -23,7 +22,6 @@
 
 #include "app/registry.h"
 #include "platform/null_host.h"
-#include "bench/median_collector.h"
 
 namespace engcalc {
 namespace {
@@ -209,8 +207,7 @@ int main(int argc, char** argv) {
   args.push_back(warmup.data());
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
-  MedianCollector collector;
-  benchmark::RunSpecifiedBenchmarks(&collector);
+  benchmark::RunSpecifiedBenchmarks();
 
   struct Pair {
     const char* name;

@@ -390,7 +390,8 @@ function decorateScreen() {
     const link = button("Copy link", { "data-copy": "link" });
     link.addEventListener("click", () => copy(linkFor(view.name, currentParts()), link));
     tools.append(all, link);
-    if (typeof navigator.share === "function") {
+    // Where the page found sharing and kept the row for it (app.js, data-can-share).
+    if (document.documentElement.hasAttribute("data-can-share")) {
       const share = button("Share", { "data-share": "" });
       share.addEventListener("click", () => {
         navigator.share({ title: document.title, text: screenText(), url: linkFor(view.name, currentParts()) }).catch(() => {});
