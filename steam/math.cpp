@@ -3,7 +3,10 @@
 // unevaluated sums of two doubles where one double would lose the last place:
 //  - log: x = m·2^e with m in [√½, √2), log m = 2·atanh(s), s = (m−1)/(m+1), a series in s²;
 //  - exp: x = k·ln 2 + r with |r| <= ½ ln 2, exp r by its Taylor series, times 2^k;
-//  - pow: exp(y·log x), with log x and the product y·log x in two doubles.
+//  - pow: exp(y·log x), with log x and the product y·log x in two doubles;
+//  - atan: |x| > 1 by π/2 − atan(1/x), then at most two halvings
+//    atan t = 2·atan(t / (1 + √(1 + t²))) down to |t| <= tan(π/16), and the Taylor series there
+//    (within 4 units in the last place).
 #include "steam/math.h"
 
 #include <cmath>
@@ -116,6 +119,13 @@ double ExpTwo(double hi, double lo) {
   return std::ldexp(one.hi + tail, static_cast<int>(k));
 }
 
+// atan t − t over t, Σ (−1)^n t^(2n) / (2n+1) for n = 1..13 in z = t², |t| <= 0.19892.
+double AtanSeries(double z) {
+  double r = 0.0;
+  for (int n = 13; n >= 1; --n) r = z * ((n % 2 == 0 ? 1.0 : -1.0) / (2.0 * n + 1.0) + r);
+  return r;
+}
+
 }  // namespace
 
 double Log(double x) {
@@ -149,6 +159,20 @@ double PowInt(double x, int n) {
     if (m != 0) base *= base;
   }
   return n < 0 ? 1.0 / result : result;
+}
+
+double Atan(double x) {
+  constexpr double kHalfPi = 1.5707963267948966;
+  if (std::isnan(x)) return x;
+  if (x < 0.0) return -Atan(-x);
+  if (x > 1.0) return kHalfPi - Atan(1.0 / x);
+  double t = x;
+  double scale = 1.0;
+  while (t > 0.19891236737965800) {  // tan(π/16)
+    t = t / (1.0 + std::sqrt(1.0 + t * t));
+    scale *= 2.0;
+  }
+  return scale * (t + t * AtanSeries(t * t));
 }
 
 }  // namespace engcalc::if97

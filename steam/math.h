@@ -9,5 +9,6 @@ double Log(double x);             // natural logarithm, x > 0
 double Exp(double x);
 double Pow(double x, double y);   // x > 0, y any
 double PowInt(double x, int n);   // x to a whole power by repeated multiplication
+double Atan(double x);            // arctangent, in (−π/2, π/2)
 
 }  // namespace engcalc::if97

@@ -60,4 +60,13 @@ State Region1(double p, double T) {
   return StateFromGibbs(p, T, pi, tau, g, 1);
 }
 
+// v = (R·T / p*)·γ_π and (∂v/∂p)_T = (R·T / p*²)·γ_ππ; (∂ρ/∂p)_T = −(∂v/∂p)_T / v².
+double Region1DensitySlope(double p, double T) {
+  double fx = 0, fxx = 0;
+  kRegion1Terms.SumX(7.1 - p / 16.53, 1386.0 / T - 1.222, fx, fxx);
+  const double v = kGasConstant * T * -fx / 16530.0;                 // m³/kg
+  const double dvdp = kGasConstant * T * fxx / (16.53 * 16530.0);     // m³/(kg·MPa)
+  return -dvdp / (v * v);
+}
+
 }  // namespace engcalc::if97::detail

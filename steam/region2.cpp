@@ -119,4 +119,12 @@ State Region2Metastable(double p, double T) {
   return Evaluate(p, T, kRegion2MetastableIdeal, kRegion2MetastableTerms);
 }
 
+// (∂ρ/∂p)_T = (1 − π²·γʳ_ππ) / (R·T·(1 + π·γʳ_π)²), ×1000 for kJ.
+double Region2DensitySlope(double p, double T) {
+  double fx = 0, fxx = 0;
+  kRegion2Terms.SumX(p, 540.0 / T - 0.5, fx, fxx);
+  const double a = 1.0 + p * fx;
+  return 1000.0 * (1.0 - p * p * fxx) / (kGasConstant * T * a * a);
+}
+
 }  // namespace engcalc::if97::detail

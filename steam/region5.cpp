@@ -43,4 +43,12 @@ State Region5(double p, double T) {
   return StateFromIdealResidual(p, T, pi, tau, go, gr, 5);
 }
 
+// (∂ρ/∂p)_T as in region 2.
+double Region5DensitySlope(double p, double T) {
+  double fx = 0, fxx = 0;
+  kRegion5Terms.SumX(p, 1000.0 / T, fx, fxx);
+  const double a = 1.0 + p * fx;
+  return 1000.0 * (1.0 - p * p * fxx) / (kGasConstant * T * a * a);
+}
+
 }  // namespace engcalc::if97::detail

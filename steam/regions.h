@@ -15,6 +15,12 @@ State Region2Metastable(double p, double T);  // metastable-vapour form, where t
 State Region3(double rho, double T);          // p from the equation
 State Region5(double p, double T);
 
+// (∂ρ/∂p)_T, kg/(m³·MPa), from each region's equation (region 3 by density). No range check.
+double Region1DensitySlope(double p, double T);
+double Region2DensitySlope(double p, double T);
+double Region3DensitySlope(double rho, double T);
+double Region5DensitySlope(double p, double T);
+
 // Region 3 density at (p, T), on the side of the saturation line that T lies on; converges
 // up to the critical point.
 double Region3Density(double p, double T);

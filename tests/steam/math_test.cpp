@@ -92,5 +92,24 @@ TEST(SteamMath, PowIntMatchesRepeatedProducts) {
   }
 }
 
+TEST(SteamMath, AtanTableAndRandom) {
+  const double cases[] = {0.0, 1e-300, 1e-8, 0.19891236737965800, 0.41421356237309503, 0.5, 1.0,
+                          1.0000000000000002, 2.0, 10.0, 1e8, 1e300};
+  for (double x : cases) {
+    EXPECT_LE(UlpDistance(Atan(x), std::atan(x)), 4) << x;
+    EXPECT_EQ(Atan(-x), -Atan(x)) << x;
+  }
+  EXPECT_EQ(Atan(std::numeric_limits<double>::infinity()), std::atan(std::numeric_limits<double>::infinity()));
+  EXPECT_TRUE(std::isnan(Atan(std::nan(""))));
+  std::mt19937_64 gen(16);
+  std::uniform_real_distribution<double> mantissa(0.5, 2.0);
+  std::uniform_int_distribution<int> exponent(-30, 30);
+  for (int i = 0; i < 200000; ++i) {
+    const double x = std::ldexp(mantissa(gen), exponent(gen));
+    // Each halving of the argument costs up to about 1.5 units.
+    ASSERT_LE(UlpDistance(Atan(x), std::atan(x)), 4) << x;
+  }
+}
+
 }  // namespace
 }  // namespace engcalc::if97
