@@ -6,6 +6,7 @@
 
 #include "steam/region3.h"
 #include "steam/regions.h"
+#include "steam/transport.h"
 
 namespace engcalc::if97diff {
 
@@ -41,6 +42,16 @@ double Tolerance(Pair pair, int region) {
   return region == 3 ? 1e-7 : 1e-9;
 }
 constexpr double kConsistency = 1e-9;  // the library against the release's own equations
+
+// The transport properties (steam/transport.h) against the reference's, which evaluates the
+// same releases on its own IF97 state. In regions 1, 2 and 5 and on the saturation line up to
+// 623.15 K the states are the same explicit equations' and the difference is rounding: 1e-9.
+// In region 3 the reference's state comes from its solvers, and the room is the row's own
+// (next to the critical point the conductivity's enhancement magnifies a difference in
+// density; 2e-11 seen over 100,000 states). Wet steam above 623.15 K, where the reference
+// leaves the release, is not compared; above 1173.15 K the releases end and the library gives
+// no value.
+constexpr double kTransportTolerance = 1e-9;
 constexpr double kEpsilon = 0x1p-52;     // the relative spacing of doubles
 // Above 623.15 K: the room for the saturated states' rounding, in units of ε times their
 // conditioning. Region 3's p is a sum of 40 terms that cancel to a small part of the largest
@@ -176,10 +187,11 @@ bool ParseAnswer(std::string_view line, std::string& id, Answer& answer, bool sa
   }
   answer.warned = fields[1] == "warn";
   if (!answer.warned && fields[1] != "ok") return false;
-  const size_t expected = saturation ? 14 : 13;
+  const size_t expected = saturation ? 14 : 18;
   if (fields.size() != expected) return false;
-  double* const single[] = {&answer.x, &answer.T, &answer.p, &answer.v, &answer.h, &answer.s,
-                            &answer.u, &answer.cp, &answer.cv, &answer.w};
+  double* const single[] = {&answer.x,  &answer.T,  &answer.p,  &answer.v,        &answer.h,
+                            &answer.s,  &answer.u,  &answer.cp, &answer.cv,       &answer.w,
+                            &answer.mu, &answer.k,  &answer.muVapour, &answer.kVapour, &answer.sigma};
   double* const pair[] = {&answer.x, &answer.T, &answer.p, &answer.v, &answer.h, &answer.s, &answer.u,
                           &answer.vVapour, &answer.hVapour, &answer.sVapour, &answer.uVapour};
   double region = 0;
@@ -362,10 +374,46 @@ void Comparison::Add(const Case& c, const std::optional<State>& library, const A
     }
   }
   row.over += over;
+  if (!departs) CompareTransport(c, l, *answer, row);
   if (log_) {
     std::fprintf(log_, "%d %s %.17g %.17g %d %d %s %.3e\n", c.id, std::string(PairName(c.pair)).c_str(), c.a, c.b,
                  l.region, answer && answer->ok ? answer->region : 0, largest.property.c_str(), largest.value);
   }
+}
+
+void Comparison::CompareTransport(const Case& c, const State& l, const Answer& r, Row& row) {
+  if (!(l.T <= if97::kMaxTransportTemperature)) return;
+  const double tolerance = l.region == 3 ? std::max(kTransportTolerance, row.tolerance) : kTransportTolerance;
+  bool compared = false, over = false;
+  auto compare = [&](double library, double reference, const char* what) {
+    if (std::isnan(reference)) return;  // the reference has no such side
+    compared = true;
+    const double d = Rel(library, reference, 0);
+    Keep(row.transport, d, what, c.id);
+    if (!(d <= tolerance)) {
+      over = true;
+      Fail(c, Format("%s differs by %.3g (tolerance %.0e)", what, d, tolerance));
+    }
+  };
+  if (l.phase != Phase::WetSteam) {
+    const std::optional<if97::Transport> t = if97::TransportOf(l);
+    if (!t) return Fail(c, "no transport properties for a single-phase state");
+    compare(t->viscosity, r.mu, "mu");
+    compare(t->conductivity, r.k, "k");
+  } else {
+    const auto sat = c.pair == Pair::TX ? if97::SaturationAtT(c.a) : if97::SaturationAtP(c.a);
+    const auto liquid = sat ? if97::TransportOf(sat->liquid) : std::nullopt;
+    const auto vapour = sat ? if97::TransportOf(sat->vapour) : std::nullopt;
+    const auto sigma = if97::SurfaceTension(l.T);
+    if (!liquid || !vapour || !sigma) return Fail(c, "no transport properties of the saturated states");
+    compare(liquid->viscosity, r.mu, "mu'");
+    compare(liquid->conductivity, r.k, "k'");
+    compare(vapour->viscosity, r.muVapour, "mu''");
+    compare(vapour->conductivity, r.kVapour, "k''");
+    compare(*sigma, r.sigma, "sigma");
+  }
+  row.transportCompared += compared;
+  row.transportOver += over;
 }
 
 bool Comparison::Report(std::FILE* out) const {
@@ -381,6 +429,14 @@ bool Comparison::Report(std::FILE* out) const {
   for (const auto& [key, row] : rows_) {
     std::fprintf(out, "%-4s %-7s %7d %7d %9.0e  %-48s %6d %5d\n", kPairs[key.pair], regionName(key.region).c_str(),
                  row.states, row.compared, row.tolerance, worst(row.worst).c_str(), row.over, row.phase);
+  }
+  std::fprintf(out, "\nViscosity, conductivity and surface tension (the saturated sides' in wet steam) against the\n"
+                    "reference, up to %.2f K (tolerance %.0e; in region 3 the row's; wet steam above 623.15 K not\n"
+                    "compared): states compared, largest relative difference, over\n", if97::kMaxTransportTemperature,
+               kTransportTolerance);
+  for (const auto& [key, row] : rows_) {
+    std::fprintf(out, "  %-4s %-7s %7d  %-48s %6d\n", kPairs[key.pair], regionName(key.region).c_str(),
+                 row.transportCompared, worst(row.transport).c_str(), row.transportOver);
   }
   std::fprintf(out, "\nThe library against the release's equations (tolerance %.0e):\n", kConsistency);
   for (const auto& [key, row] : rows_) {

@@ -17,6 +17,8 @@ namespace engcalc::if97diff {
 
 // One line of the reference script's output (see reference.py). For a saturation request the
 // liquid's properties are in v, h, s, u and the vapour's in vVapour, hVapour, sVapour, uVapour.
+// mu and k are the viscosity and conductivity of a single-phase state or of a wet state's
+// saturated liquid, muVapour and kVapour its vapour's, sigma its surface tension (NaN where none).
 struct Answer {
   bool ok = false;
   bool warned = false;  // its solver warned: not converged
@@ -24,6 +26,7 @@ struct Answer {
   int region = 0;
   double x = 0, T = 0, p = 0, v = 0, h = 0, s = 0, u = 0, cp = 0, cv = 0, w = 0;
   double vVapour = 0, hVapour = 0, sVapour = 0, uVapour = 0;
+  double mu = 0, k = 0, muVapour = 0, kVapour = 0, sigma = 0;
 };
 // Parses one output line (its id first) into id and answer; false on a malformed line.
 bool ParseAnswer(std::string_view line, std::string& id, Answer& answer, bool saturation);
@@ -61,6 +64,8 @@ class Comparison {
     Worst consistency;   // the library against the release's equations
     Worst boundaryGap;   // the library against the reference's state in the neighbouring region
     Worst conditioned;   // above 623.15 K: the difference in units of ε times the conditioning
+    Worst transport;     // viscosity, conductivity, surface tension against the reference
+    int transportCompared = 0, transportOver = 0;
     double tolerance = 0;
   };
   struct Key {
@@ -68,6 +73,7 @@ class Comparison {
     auto operator<=>(const Key&) const = default;
   };
   void Fail(const Case& c, const std::string& what);
+  void CompareTransport(const Case& c, const if97::State& library, const Answer& answer, Row& row);
   static void Keep(Worst& worst, double value, std::string_view property, int id);
 
   std::FILE* log_;

@@ -5,10 +5,13 @@ Reads states from stdin, one a line: ID PAIR A B, PAIR one of
   px  p, x                   tx  T, x
   satp p, -                  satt T, -    (the saturated liquid and vapour, see below)
 and writes one line per state, in the same order:
-  ID ok|warn REGION X T P V H S U CP CV W                 (the single-phase or mixture state)
+  ID ok|warn REGION X T P V H S U CP CV W MU K MUV KV SIGMA   (the single-phase or mixture state)
   ID ok|warn 4 nan T P VL HL SL UL VV HV SV UV            (satp, satt)
   ID err MESSAGE
 "warn" marks a state whose solver warned (not converged). Missing properties are "nan".
+MU and K are the viscosity (Pa s) and thermal conductivity (W/(m K)) of a single-phase state, or
+of the saturated liquid of a wet one (dryness fraction below 1), whose vapour's are MUV and KV
+(above 0) and whose SIGMA is the surface tension (N/m); elsewhere these are "nan".
 
 satp and satt give the saturated liquid and vapour by the release's equations, satp at p and
 region 4's T(p), satt at T and region 4's p(T) (never a round trip through both): at and below
@@ -33,13 +36,23 @@ def number(value):
     return "nan" if value is None else repr(float(value))
 
 
+def transport(state, wet):
+    """The viscosity and conductivity of the state, or of its saturated liquid and vapour, and
+    the surface tension in wet steam."""
+    if not (wet or state.region == 4):
+        return (getattr(state, "mu", None), getattr(state, "k", None), None, None, None)
+    liquid = (state.Liquid.mu, state.Liquid.k) if state.x < 1 else (None, None)
+    vapour = (state.Vapor.mu, state.Vapor.k) if state.x > 0 else (None, None)
+    return liquid + vapour + (getattr(state, "sigma", None),)
+
+
 def single(state, wet=False):
     """wet: from a dryness fraction, where x = 0 and 1 give the single-phase ends."""
     cp = getattr(state, "cp", None) if state.region != 4 else None
     cv = getattr(state, "cv", None) if state.region != 4 else None
     w = getattr(state, "w", None) if state.region != 4 else None
     x = state.x if state.region == 4 or wet else None
-    values = (x, state.T, state.P, state.v, state.h, state.s, state.u, cp, cv, w)
+    values = (x, state.T, state.P, state.v, state.h, state.s, state.u, cp, cv, w) + transport(state, wet)
     return f"{state.region} " + " ".join(number(v) for v in values)
 
 
