@@ -119,7 +119,8 @@ State Region2Metastable(double p, double T) {
   return Evaluate(p, T, kRegion2MetastableIdeal, kRegion2MetastableTerms);
 }
 
-// (∂ρ/∂p)_T = (1 − π²·γʳ_ππ) / (R·T·(1 + π·γʳ_π)²), ×1000 for kJ.
+// ρ = 1000·p / (R·T·(1 + π·γʳ_π)) with π = p (R in kJ/(kg·K)), so
+// (∂ρ/∂p)_T = 1000·(1 − π²·γʳ_ππ) / (R·T·(1 + π·γʳ_π)²).
 double Region2DensitySlope(double p, double T) {
   double fx = 0, fxx = 0;
   kRegion2Terms.SumX(p, 540.0 / T - 0.5, fx, fxx);
