@@ -11,7 +11,8 @@
 //
 // Each function checks its inputs in the screens' layout order and stops at the first that
 // fails: the result then holds that error and every number is 0. The enums' values are the
-// drop-downs' indices.
+// drop-downs' indices; a value outside them is an error too (checked first where the range of
+// an input before the drop-down depends on it).
 #pragma once
 
 #include <array>
@@ -61,7 +62,7 @@ enum class Rule {
   NoInlet,             // a header with no inlet given
   NoHeatingValue,      // the fuel's row has no such heating value
   OutsideFormulation,  // a state found falls outside IF97's range, or the library gave none
-  TooLarge,            // an answer would not be a finite number
+  TooLarge,            // an answer would not be a finite number (or a power would round to 0)
 };
 
 // The values an input may take, in its unit above.
