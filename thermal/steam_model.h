@@ -5,7 +5,6 @@
 // It knows no widget: the controllers copy these texts into their labels.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,9 +23,14 @@ struct PressureUnit {
   bool gauge;  // above the atmosphere (0.101325 MPa)
 };
 inline constexpr PressureUnit kPressureUnitTable[] = {
-    {"MPa", 1.0, false},          {"kPa", 0.001, false},          {"bar", 0.1, false},
-    {"bar g", 0.1, true},         {"kgf/cm²", 0.0980665, false},  {"kgf/cm² g", 0.0980665, true},
-    {"psi", 0.006894757293168, false}, {"psi g", 0.006894757293168, true},
+    {"MPa", 1.0, false},
+    {"kPa", 0.001, false},
+    {"bar", 0.1, false},
+    {"bar g", 0.1, true},
+    {"kgf/cm²", 0.0980665, false},
+    {"kgf/cm² g", 0.0980665, true},
+    {"psi", 0.006894757293168, false},
+    {"psi g", 0.006894757293168, true},
 };
 
 // kelvin = (value - origin) ÷ perKelvin + kelvinAtOrigin.
@@ -88,10 +92,14 @@ inline constexpr SaturationModeOption kSaturationModeTable[] = {
 };
 
 // The captions of a table, in its order: a drop-down's options.
+template <std::size_t N>
+struct CaptionList {
+  std::string_view values[N];
+};
 template <class Row, std::size_t N>
-constexpr std::array<std::string_view, N> Captions(const Row (&rows)[N]) {
-  std::array<std::string_view, N> captions{};
-  for (std::size_t i = 0; i < N; ++i) captions[i] = rows[i].caption;
+constexpr CaptionList<N> Captions(const Row (&rows)[N]) {
+  CaptionList<N> captions{};
+  for (std::size_t i = 0; i < N; ++i) captions.values[i] = rows[i].caption;
   return captions;
 }
 
@@ -105,12 +113,20 @@ constexpr bool InEnumOrder(const Row (&rows)[N]) {
 }
 static_assert(InEnumOrder(kPropertiesModeTable) && InEnumOrder(kSaturationModeTable));
 
-// Drop-down options, in index order.
-inline constexpr auto kPressureUnits = Captions(kPressureUnitTable);
-inline constexpr auto kTemperatureUnits = Captions(kTemperatureUnitTable);
-inline constexpr auto kEnergyUnitOptions = Captions(kEnergyUnitTable);
-inline constexpr auto kPropertiesModes = Captions(kPropertiesModeTable);
-inline constexpr auto kSaturationModes = Captions(kSaturationModeTable);
+namespace detail {
+inline constexpr CaptionList kPressureUnits = Captions(kPressureUnitTable);
+inline constexpr CaptionList kTemperatureUnits = Captions(kTemperatureUnitTable);
+inline constexpr CaptionList kEnergyUnitOptions = Captions(kEnergyUnitTable);
+inline constexpr CaptionList kPropertiesModes = Captions(kPropertiesModeTable);
+inline constexpr CaptionList kSaturationModes = Captions(kSaturationModeTable);
+}  // namespace detail
+
+// Drop-down options, in index order (arrays of the tables' captions).
+inline constexpr const auto& kPressureUnits = detail::kPressureUnits.values;
+inline constexpr const auto& kTemperatureUnits = detail::kTemperatureUnits.values;
+inline constexpr const auto& kEnergyUnitOptions = detail::kEnergyUnitOptions.values;
+inline constexpr const auto& kPropertiesModes = detail::kPropertiesModes.values;
+inline constexpr const auto& kSaturationModes = detail::kSaturationModes.values;
 
 // The selected indices of the three unit drop-downs.
 struct Units {

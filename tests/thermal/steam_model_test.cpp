@@ -197,14 +197,16 @@ TEST(SteamPropertiesAnswers, DecimalCommaInAndOut) {
   EXPECT_EQ(SteamProperties(in, de).enthalpy, NumberText(static_cast<float>(0.254991145e4), de) + " kJ/kg");
 }
 
-// The pressure units as the contract gives them: MPa per unit and whether gauge.
+// The pressure units, stated apart from the model: MPa per unit and whether gauge.
 struct PressureUnitCase {
   double mpa;
   bool gauge;
 };
-constexpr PressureUnitCase kUnits[] = {{1.0, false},       {0.001, false},    {0.1, false},
-                                       {0.1, true},        {0.0980665, false}, {0.0980665, true},
-                                       {0.006894757293168, false}, {0.006894757293168, true}};
+constexpr PressureUnitCase kUnits[] = {
+    {1.0, false},       {0.001, false},     {0.1, false},
+    {0.1, true},        {0.0980665, false}, {0.0980665, true},
+    {0.006894757293168, false}, {0.006894757293168, true},
+};
 
 // The display text of a pressure given in MPa, in a unit.
 std::string PressureIn(double mpa, int64_t unit) {
