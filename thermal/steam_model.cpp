@@ -1,7 +1,10 @@
 #include "thermal/steam_model.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <utility>
 
 #include "core/number_rules.h"
 
@@ -13,68 +16,112 @@ using if97::Phase;
 using if97::State;
 
 constexpr double kAtmosphere = 0.101325;  // MPa, the zero of a gauge pressure
-constexpr double kPressureFactors[] = {1.0, 0.001, 0.1, 0.1, 0.0980665, 0.0980665, 0.006894757293168,
-                                       0.006894757293168};  // MPa per unit
-constexpr double kKcal = 4.1868;  // kJ
 
-template <class T, size_t N>
-bool InRange(int64_t index, const T (&)[N]) {
-  return index >= 0 && index < static_cast<int64_t>(N);
+// The row of a table that a drop-down's index selects, or none.
+template <class Row, std::size_t N>
+const Row* Selected(int64_t index, const Row (&rows)[N]) {
+  return index >= 0 && index < static_cast<int64_t>(N) ? &rows[index] : nullptr;
 }
 
-// bar g, kgf/cm² g and psi g.
-bool Gauge(int64_t unit) { return unit == 3 || unit == 5 || unit == 7; }
+constexpr bool kLow = true, kHigh = false;
 
 // The units of one screen, able to read and write its quantities.
 class Writer {
  public:
-  Writer(const Units& units, const NumberFormat& format) : units_(units), format_(format) {}
+  // `units` selects a row of each table (UnitProblem says when it does not).
+  Writer(const Units& units, const NumberFormat& format)
+      : pressure_(kPressureUnitTable[units.pressureUnit]),
+        temperature_(kTemperatureUnitTable[units.temperatureUnit]),
+        energy_(kEnergyUnitTable[units.energyUnit]),
+        format_(format) {}
 
   double PressureFromUnit(double value) const {
-    const double p = value * kPressureFactors[units_.pressureUnit];
-    return Gauge(units_.pressureUnit) ? p + kAtmosphere : p;
+    const double p = value * pressure_.mpa;
+    return pressure_.gauge ? p + kAtmosphere : p;
   }
-  double PressureToUnit(double mpa) const {
-    return (Gauge(units_.pressureUnit) ? mpa - kAtmosphere : mpa) / kPressureFactors[units_.pressureUnit];
-  }
+  double PressureToUnit(double mpa) const { return (pressure_.gauge ? mpa - kAtmosphere : mpa) / pressure_.mpa; }
   double TemperatureFromUnit(double value) const {
-    switch (units_.temperatureUnit) {
-      case 0: return value + 273.15;
-      case 1: return value;
-      default: return (value - 32.0) / 1.8 + 273.15;
-    }
+    return (value - temperature_.origin) / temperature_.perKelvin + temperature_.kelvinAtOrigin;
   }
   double TemperatureToUnit(double kelvin) const {
-    switch (units_.temperatureUnit) {
-      case 0: return kelvin - 273.15;
-      case 1: return kelvin;
-      default: return (kelvin - 273.15) * 1.8 + 32.0;
-    }
+    return (kelvin - temperature_.kelvinAtOrigin) * temperature_.perKelvin + temperature_.origin;
   }
-  double EnergyFromUnit(double value) const { return units_.energyUnit == 1 ? value * kKcal : value; }
-  double EnergyToUnit(double kj) const { return units_.energyUnit == 1 ? kj / kKcal : kj; }
+  double EnergyFromUnit(double value) const { return value * energy_.kj; }
+  double EnergyToUnit(double kj) const { return kj / energy_.kj; }
+
+  std::string_view PressureUnit() const { return pressure_.caption; }
+  std::string_view TemperatureUnit() const { return temperature_.caption; }
+  std::string_view EnergyUnit() const { return energy_.energy; }
+  std::string_view EntropyUnit() const { return energy_.entropy; }
+  bool Gauge() const { return pressure_.gauge; }
 
   std::string Number(double value) const { return NumberText(static_cast<float>(value), format_); }
   std::string With(double value, std::string_view unit) const { return Number(value) + " " + std::string(unit); }
-  std::string Pressure(double mpa) const { return With(PressureToUnit(mpa), kPressureUnits[units_.pressureUnit]); }
-  std::string Temperature(double kelvin) const {
-    return With(TemperatureToUnit(kelvin), kTemperatureUnits[units_.temperatureUnit]);
+  std::string Pressure(double mpa) const { return With(PressureToUnit(mpa), PressureUnit()); }
+
+  // A limit of a range as a message writes it, rounded toward the inside: the display rule's
+  // text of `limit` (in the selected unit) or, when that text typed back would not be
+  // `accepted`, the first text after it toward the inside (upward for a low limit) that is.
+  template <class Accepted>
+  std::string Inside(double limit, bool low, Accepted accepted) const {
+    float f = static_cast<float>(limit);
+    std::string previous;
+    // Neighbouring floats may share a text; a limit is a few texts from its nearest at most.
+    for (int step = 0; step < 256; ++step, f = std::nextafter(f, low ? HUGE_VALF : -HUGE_VALF)) {
+      std::string text = NumberText(f, format_);
+      if (text == previous) continue;
+      if (accepted(ParseNumberDouble(text, format_))) return text;
+      previous = std::move(text);
+    }
+    return Number(limit);
   }
-  std::string Energy(double kj) const { return With(EnergyToUnit(kj), units_.energyUnit == 1 ? "kcal/kg" : "kJ/kg"); }
-  std::string Entropy(double kj) const {
-    return With(EnergyToUnit(kj), units_.energyUnit == 1 ? "kcal/(kg·K)" : "kJ/(kg·K)");
+  // The same for a pressure, temperature or energy whose allowed values are those of which
+  // `allowed` (of the value in the formulation's unit) holds, followed by the unit.
+  template <class Allowed>
+  std::string PressureLimit(double mpa, bool low, Allowed allowed) const {
+    return Inside(PressureToUnit(mpa), low, [&](double t) { return allowed(PressureFromUnit(t)); }) + " " +
+           std::string(PressureUnit());
   }
-  std::string EnergyUnit() const { return units_.energyUnit == 1 ? "kcal/kg" : "kJ/kg"; }
-  std::string EntropyUnit() const { return units_.energyUnit == 1 ? "kcal/(kg·K)" : "kJ/(kg·K)"; }
-  std::string PressureUnit() const { return std::string(kPressureUnits[units_.pressureUnit]); }
-  std::string TemperatureUnit() const { return std::string(kTemperatureUnits[units_.temperatureUnit]); }
+  template <class Allowed>
+  std::string TemperatureLimit(double kelvin, bool low, Allowed allowed) const {
+    return Inside(TemperatureToUnit(kelvin), low, [&](double t) { return allowed(TemperatureFromUnit(t)); }) + " " +
+           std::string(TemperatureUnit());
+  }
+  template <class Allowed>
+  std::string EnergyLimit(double kj, bool low, std::string_view unit, Allowed allowed) const {
+    return Inside(EnergyToUnit(kj), low, [&](double t) { return allowed(EnergyFromUnit(t)); }) + " " +
+           std::string(unit);
+  }
 
   const NumberFormat& format() const { return format_; }
 
  private:
-  Units units_;
+  const steam_screen::PressureUnit& pressure_;
+  const steam_screen::TemperatureUnit& temperature_;
+  const steam_screen::EnergyUnit& energy_;
   const NumberFormat& format_;
 };
+
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string_view>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+// "The pressure and density of this state are too small to show, and its specific volume is
+// too large." At least one of the lists is not empty.
+std::string TooSmallOrLarge(const std::vector<std::string_view>& small, const std::vector<std::string_view>& large) {
+  const auto verb = [](const std::vector<std::string_view>& names) { return names.size() == 1 ? " is" : " are"; };
+  const std::vector<std::string_view>& first = small.empty() ? large : small;
+  std::string text =
+      "The " + Listed(first) + " of this state" + verb(first) + (small.empty() ? " too large" : " too small") + " to show";
+  if (!small.empty() && !large.empty()) text += ", and its " + Listed(large) + verb(large) + " too large";
+  return text + ".";
+}
 
 // A typed input: its value, or the sentence that says what is wrong with it.
 struct Reading {
@@ -82,21 +129,21 @@ struct Reading {
   std::string problem;
 };
 
-// `what` names the quantity ("pressure"), `range` says what is allowed ("above 0 MPa and up to
-// 100 MPa"); a missing or unreadable text gets a sentence with both.
-Reading Read(std::string_view text, std::string_view what, const std::string& range, const NumberFormat& format) {
+// `what` names the quantity ("pressure"), `range()` says what is allowed ("above 0 MPa and up
+// to 100 MPa"); a missing or unreadable text gets a sentence with both.
+template <class Range>
+Reading Read(std::string_view text, std::string_view what, const Range& range, const NumberFormat& format) {
   Reading r;
   if (text.empty()) {
-    r.problem = "Enter the " + std::string(what) + ": " + range + ".";
+    r.problem = "Enter the " + std::string(what) + ": " + range() + ".";
     return r;
   }
   try {
     r.value = ParseNumberDouble(text, format);
   } catch (const ParseError&) {
-    r.problem = "The " + std::string(what) + " is not a number: enter one " + range + ".";
-    return r;
+    r.value = std::nan("");
   }
-  if (std::isnan(r.value)) r.problem = "The " + std::string(what) + " is not a number: enter one " + range + ".";
+  if (std::isnan(r.value)) r.problem = "The " + std::string(what) + " is not a number: enter one " + range() + ".";
   return r;
 }
 
@@ -104,22 +151,18 @@ std::string OutOfRange(std::string_view what, const std::string& range) {
   return "The " + std::string(what) + " must be " + range + ".";
 }
 
-std::string Between(const Writer& w, double low, double high, const std::string& unit) {
-  return "from " + w.Number(low) + " " + unit + " to " + w.Number(high) + " " + unit;
-}
-
 std::string UnitProblem(const Units& u) {
-  if (!InRange(u.pressureUnit, kPressureUnits)) return "Choose a pressure unit from the list.";
-  if (!InRange(u.temperatureUnit, kTemperatureUnits)) return "Choose a temperature unit from the list.";
-  if (!InRange(u.energyUnit, kEnergyUnitOptions)) return "Choose an energy unit from the list.";
+  if (!Selected(u.pressureUnit, kPressureUnitTable)) return "Choose a pressure unit from the list.";
+  if (!Selected(u.temperatureUnit, kTemperatureUnitTable)) return "Choose a temperature unit from the list.";
+  if (!Selected(u.energyUnit, kEnergyUnitTable)) return "Choose an energy unit from the list.";
   return {};
 }
 
 // A typed quantity converted to the formulation's unit, or, when it is missing, unreadable or
 // not `allowed`, nothing and the sentence that says so with the range.
-template <class Convert, class Allowed>
-std::optional<double> ReadQuantity(std::string_view text, std::string_view what, const std::string& range,
-                                   const Writer& w, Convert convert, Allowed allowed, std::string& message) {
+template <class Range, class Convert, class Allowed>
+std::optional<double> ReadQuantity(std::string_view text, std::string_view what, const Range& range, const Writer& w,
+                                   Convert convert, Allowed allowed, std::string& message) {
   const Reading r = Read(text, what, range, w.format());
   if (!r.problem.empty()) {
     message = r.problem;
@@ -127,7 +170,7 @@ std::optional<double> ReadQuantity(std::string_view text, std::string_view what,
   }
   const double value = convert(r.value);
   if (!allowed(value)) {
-    message = OutOfRange(what, range);
+    message = OutOfRange(what, range());
     return std::nullopt;
   }
   return value;
@@ -135,28 +178,37 @@ std::optional<double> ReadQuantity(std::string_view text, std::string_view what,
 
 // The pressure of a single-phase state: above 0 and up to 100 MPa.
 std::optional<double> Pressure(std::string_view text, const Writer& w, std::string& message) {
-  const std::string range = "above " + w.Pressure(0) + " and up to " + w.Pressure(if97::kMaxPressure);
-  return ReadQuantity(text, "pressure", range, w, [&](double x) { return w.PressureFromUnit(x); },
-                      [](double p) { return p > 0 && p <= if97::kMaxPressure; }, message);
+  const auto allowed = [](double p) { return p > 0 && p <= if97::kMaxPressure; };
+  // Written so that every text above the lower limit is above 0 MPa.
+  const auto range = [&] {
+    return "above " + w.PressureLimit(0, kLow, [](double p) { return p >= 0; }) + " and up to " +
+           w.PressureLimit(if97::kMaxPressure, kHigh, allowed);
+  };
+  return ReadQuantity(text, "pressure", range, w, [&](double x) { return w.PressureFromUnit(x); }, allowed, message);
 }
 
 // The pressure of a saturated state: 611.213 Pa to the critical pressure.
 std::optional<double> SaturationPressure(std::string_view text, const Writer& w, std::string& message) {
-  const double low = if97::kMinSaturationPressure, high = if97::kCriticalPressure;
-  const std::string range = "from " + w.Pressure(low) + " to " + w.Pressure(high);
-  return ReadQuantity(text, "pressure", range, w, [&](double x) { return w.PressureFromUnit(x); },
-                      [&](double p) { return p >= low && p <= high; }, message);
+  const auto allowed = [](double p) { return p >= if97::kMinSaturationPressure && p <= if97::kCriticalPressure; };
+  const auto range = [&] {
+    return "from " + w.PressureLimit(if97::kMinSaturationPressure, kLow, allowed) + " to " +
+           w.PressureLimit(if97::kCriticalPressure, kHigh, allowed);
+  };
+  return ReadQuantity(text, "pressure", range, w, [&](double x) { return w.PressureFromUnit(x); }, allowed, message);
 }
 
 std::optional<double> SaturationTemperature(std::string_view text, const Writer& w, std::string& message) {
-  const double low = if97::kMinTemperature, high = if97::kCriticalTemperature;
-  const std::string range = "from " + w.Temperature(low) + " to " + w.Temperature(high);
-  return ReadQuantity(text, "temperature", range, w, [&](double x) { return w.TemperatureFromUnit(x); },
-                      [&](double t) { return t >= low && t <= high; }, message);
+  const auto allowed = [](double t) { return t >= if97::kMinTemperature && t <= if97::kCriticalTemperature; };
+  const auto range = [&] {
+    return "from " + w.TemperatureLimit(if97::kMinTemperature, kLow, allowed) + " to " +
+           w.TemperatureLimit(if97::kCriticalTemperature, kHigh, allowed);
+  };
+  return ReadQuantity(text, "temperature", range, w, [&](double x) { return w.TemperatureFromUnit(x); }, allowed,
+                      message);
 }
 
 std::optional<double> Quality(std::string_view text, const Writer& w, std::string& message) {
-  const std::string range = "from " + w.Number(0) + " to " + w.Number(1);
+  const auto range = [&] { return "from " + w.Number(0) + " to " + w.Number(1); };
   return ReadQuantity(text, "dryness fraction", range, w, [](double x) { return x; },
                       [](double x) { return x >= 0 && x <= 1; }, message);
 }
@@ -165,18 +217,66 @@ double MaxTemperature(double p) {
   return p <= if97::kMaxPressureRegion5 ? if97::kMaxTemperatureRegion5 : if97::kMaxTemperature;
 }
 
+// The critical point, one state for every mode. The modes by dryness fraction reach it as the
+// end of the saturation line, where liquid and vapour are one state at the critical density;
+// from pressure and temperature region 3 would give its state at 22.064 MPa, whose density
+// (322.09 kg/m³) and enthalpy (0.15 kJ/kg less) differ, as the equation's own critical point
+// lies 1e-9 K above 647.096 K. Every mode takes the line's end. Its cp, cv and w, which the
+// line does not give, are region 3's at 22.064 MPa and 647.096 K: at the critical density the
+// equation's ∂p/∂ρ is just below zero at 647.096 K, and cp would come out negative.
+std::optional<State> CriticalState() {
+  const std::optional<if97::Saturation> end = if97::SaturationAtT(if97::kCriticalTemperature);
+  const std::optional<State> region3 = if97::FromPT(if97::kCriticalPressure, if97::kCriticalTemperature);
+  if (!end || !region3) return std::nullopt;
+  State s = end->liquid;
+  s.p = if97::kCriticalPressure;
+  s.T = if97::kCriticalTemperature;
+  s.cp = region3->cp;
+  s.cv = region3->cv;
+  s.w = region3->w;
+  s.x = std::nan("");
+  s.region = 3;
+  s.phase = Phase::Supercritical;
+  return s;
+}
+
+// The critical point as wet steam of vapour fraction x (liquid and vapour are one state).
+std::optional<State> CriticalMixture(double x) {
+  std::optional<State> s = CriticalState();
+  if (!s) return s;
+  s->cp = s->cv = s->w = std::nan("");
+  s->x = x;
+  s->region = 4;
+  s->phase = Phase::WetSteam;
+  return s;
+}
+
+// A value in the formulation's unit that is a critical parameter but for the rounding of a
+// unit's conversion (373.946 °C, 22064 kPa).
+bool IsCritical(double value, double critical) { return std::fabs(value - critical) <= 1e-12 * critical; }
+
 std::optional<State> FromPressureAndTemperature(const PropertiesInputs& in, const Writer& w, std::string& message) {
   const std::optional<double> p = Pressure(in.pressure, w, message);
   if (!p) return std::nullopt;
   const double high = MaxTemperature(*p);
-  // Above 50 MPa the range ends at 1073.15 K.
-  std::string range = "from " + w.Temperature(if97::kMinTemperature) + " to " + w.Temperature(high);
-  if (high != if97::kMaxTemperatureRegion5) range += " above " + w.Pressure(if97::kMaxPressureRegion5);
-  const std::optional<double> t =
-      ReadQuantity(in.temperature, "temperature", range, w, [&](double x) { return w.TemperatureFromUnit(x); },
-                   [&](double k) { return k >= if97::kMinTemperature && k <= high; }, message);
-  const std::optional<State> state = t ? if97::FromPT(*p, *t) : std::nullopt;
-  if (t && !state) message = OutOfRange("temperature", range);
+  const auto allowed = [&](double k) { return k >= if97::kMinTemperature && k <= high; };
+  // Above 50 MPa the range ends at 1073.15 K; the pressure is written so that every one above
+  // it is above 50 MPa.
+  const auto range = [&] {
+    std::string text = "from " + w.TemperatureLimit(if97::kMinTemperature, kLow, allowed) + " to " +
+                       w.TemperatureLimit(high, kHigh, allowed);
+    if (high != if97::kMaxTemperatureRegion5) {
+      text += " above " +
+              w.PressureLimit(if97::kMaxPressureRegion5, kLow, [](double q) { return q >= if97::kMaxPressureRegion5; });
+    }
+    return text;
+  };
+  const std::optional<double> t = ReadQuantity(
+      in.temperature, "temperature", range, w, [&](double x) { return w.TemperatureFromUnit(x); }, allowed, message);
+  if (!t) return std::nullopt;
+  if (IsCritical(*p, if97::kCriticalPressure) && IsCritical(*t, if97::kCriticalTemperature)) return CriticalState();
+  const std::optional<State> state = if97::FromPT(*p, *t);
+  if (!state) message = OutOfRange("temperature", range());
   return state;
 }
 
@@ -185,46 +285,62 @@ std::optional<State> FromPressureAndTemperature(const PropertiesInputs& in, cons
 std::optional<State> FromPressureAnd(const PropertiesInputs& in, bool entropy, const Writer& w, std::string& message) {
   const std::optional<double> p = Pressure(in.pressure, w, message);
   if (!p) return std::nullopt;
-  const std::optional<State> cold = if97::FromPT(*p, if97::kMinTemperature);
-  const std::optional<State> hot = if97::FromPT(*p, MaxTemperature(*p));
-  const auto quantity = [&](const std::optional<State>& s) {
-    return s ? w.EnergyToUnit(entropy ? s->s : s->h) : std::nan("");
-  };
+  const auto solve = [&](double value) { return entropy ? if97::FromPS(*p, value) : if97::FromPH(*p, value); };
+  const auto quantity = [&](const State& s) { return entropy ? s.s : s.h; };
   const std::string what = entropy ? "entropy" : "enthalpy";
-  const std::string range = "at " + w.Pressure(*p) + " " +
-                            Between(w, quantity(cold), quantity(hot), entropy ? w.EntropyUnit() : w.EnergyUnit());
-  Reading r = Read(entropy ? in.entropy : in.enthalpy, what, range, w.format());
+  const auto range = [&]() -> std::string {
+    const std::optional<State> cold = if97::FromPT(*p, if97::kMinTemperature);
+    const std::optional<State> hot = if97::FromPT(*p, MaxTemperature(*p));
+    if (!cold || !hot) return "of a state of water or steam";
+    const std::string_view unit = entropy ? w.EntropyUnit() : w.EnergyUnit();
+    const auto accepted = [&](double value) { return solve(value).has_value(); };
+    return "at " + w.Pressure(*p) + " from " + w.EnergyLimit(quantity(*cold), kLow, unit, accepted) + " to " +
+           w.EnergyLimit(quantity(*hot), kHigh, unit, accepted);
+  };
+  // The range names the pressure: one that a float would write as 0 is said to be too small.
+  const double inUnit = std::fabs(w.PressureToUnit(*p));
+  const bool pressureShown = inUnit == 0 ? w.Gauge() : inUnit >= static_cast<double>(std::numeric_limits<float>::min());
+  const Reading r = Read(entropy ? in.entropy : in.enthalpy, what, range, w.format());
   if (!r.problem.empty()) {
-    message = r.problem;
+    message = pressureShown ? r.problem : TooSmallOrLarge({"pressure"}, {});
     return std::nullopt;
   }
-  const double value = w.EnergyFromUnit(r.value);
-  const std::optional<State> state = entropy ? if97::FromPS(*p, value) : if97::FromPH(*p, value);
-  if (!state) message = OutOfRange(what, range);
+  // The critical point's enthalpy or entropy as the screen writes it gives the critical point.
+  if (IsCritical(*p, if97::kCriticalPressure)) {
+    const std::optional<State> critical = CriticalState();
+    if (critical && w.Number(r.value) == w.Number(w.EnergyToUnit(quantity(*critical)))) return critical;
+  }
+  const std::optional<State> state = solve(w.EnergyFromUnit(r.value));
+  if (!state) message = pressureShown ? OutOfRange(what, range()) : TooSmallOrLarge({"pressure"}, {});
   return state;
 }
 
 std::optional<State> Solve(const PropertiesInputs& in, const Writer& w, std::string& message) {
-  switch (in.mode) {
-    case 0: return FromPressureAndTemperature(in, w, message);
-    case 1: return FromPressureAnd(in, false, w, message);
-    case 2: return FromPressureAnd(in, true, w, message);
-    case 3: {
+  const PropertiesModeOption* mode = Selected(in.mode, kPropertiesModeTable);
+  if (!mode) {
+    message = "Choose from the list what the state is given by.";
+    return std::nullopt;
+  }
+  switch (mode->mode) {
+    case PropertiesMode::PressureTemperature: return FromPressureAndTemperature(in, w, message);
+    case PropertiesMode::PressureEnthalpy: return FromPressureAnd(in, false, w, message);
+    case PropertiesMode::PressureEntropy: return FromPressureAnd(in, true, w, message);
+    case PropertiesMode::PressureQuality: {
       const std::optional<double> p = SaturationPressure(in.pressure, w, message);
       if (!p) return std::nullopt;
       const std::optional<double> x = Quality(in.quality, w, message);
-      return x ? if97::FromPX(*p, *x) : std::nullopt;
+      if (!x) return std::nullopt;
+      return IsCritical(*p, if97::kCriticalPressure) ? CriticalMixture(*x) : if97::FromPX(*p, *x);
     }
-    case 4: {
+    case PropertiesMode::TemperatureQuality: {
       const std::optional<double> t = SaturationTemperature(in.temperature, w, message);
       if (!t) return std::nullopt;
       const std::optional<double> x = Quality(in.quality, w, message);
-      return x ? if97::FromTX(*t, *x) : std::nullopt;
+      if (!x) return std::nullopt;
+      return IsCritical(*t, if97::kCriticalTemperature) ? CriticalMixture(*x) : if97::FromTX(*t, *x);
     }
-    default:
-      message = "Choose from the list what the state is given by.";
-      return std::nullopt;
   }
+  return std::nullopt;
 }
 
 std::string_view PhaseText(Phase phase) {
@@ -234,6 +350,36 @@ std::string_view PhaseText(Phase phase) {
     case Phase::CompressedLiquid: return "compressed liquid";
     case Phase::SuperheatedSteam: return "superheated steam";
   }
+  return {};
+}
+
+// One number answer: where its text goes, its name in a message, its value in the selected
+// unit, its unit, and whether it is above zero by nature (so that 0 is a value lost to rounding).
+template <class Answers>
+struct Number {
+  std::string Answers::*field;
+  std::string_view name;
+  double value;
+  std::string_view unit;
+  bool positive = false;
+};
+
+// Writes every number, or, when one would fall outside the float's normal range (the display
+// rule would write 0 or Infinity, or a subnormal's few digits), none and returns the sentence
+// that says which are too small or too large to show.
+template <class Answers>
+std::string WriteNumbers(Answers& a, const std::vector<Number<Answers>>& numbers, const Writer& w) {
+  std::vector<std::string_view> small, large;
+  for (const Number<Answers>& n : numbers) {
+    const double m = std::fabs(n.value);
+    if (m > static_cast<double>(std::numeric_limits<float>::max())) {
+      large.push_back(n.name);
+    } else if (m < static_cast<double>(std::numeric_limits<float>::min()) && (m != 0 || n.positive)) {
+      small.push_back(n.name);
+    }
+  }
+  if (!small.empty() || !large.empty()) return TooSmallOrLarge(small, large);
+  for (const Number<Answers>& n : numbers) a.*n.field = n.unit.empty() ? w.Number(n.value) : w.With(n.value, n.unit);
   return {};
 }
 
@@ -250,22 +396,28 @@ PropertiesAnswers SteamProperties(const PropertiesInputs& in, const NumberFormat
     return a;
   }
   const State& s = *found;
+  using A = PropertiesAnswers;
+  const std::string_view energy = w.EnergyUnit(), entropy = w.EntropyUnit();
+  std::vector<Number<A>> numbers = {
+      {&A::pressure, "pressure", w.PressureToUnit(s.p), w.PressureUnit(), !w.Gauge()},
+      {&A::temperature, "temperature", w.TemperatureToUnit(s.T), w.TemperatureUnit()},
+      {&A::density, "density", s.rho, "kg/m³", true},
+      {&A::volume, "specific volume", s.v, "m³/kg", true},
+      {&A::enthalpy, "enthalpy", w.EnergyToUnit(s.h), energy},
+      {&A::entropy, "entropy", w.EnergyToUnit(s.s), entropy},
+      {&A::internalEnergy, "internal energy", w.EnergyToUnit(s.u), energy},
+  };
+  if (s.phase == Phase::WetSteam) {
+    numbers.push_back({&A::quality, "dryness fraction", s.x, ""});
+  } else {
+    numbers.push_back({&A::cp, "cp", w.EnergyToUnit(s.cp), entropy, true});
+    numbers.push_back({&A::cv, "cv", w.EnergyToUnit(s.cv), entropy, true});
+    numbers.push_back({&A::speed, "speed of sound", s.w, "m/s", true});
+  }
+  a.message = WriteNumbers(a, numbers, w);
+  if (!a.message.empty()) return a;
   a.state = s;
   a.phase = PhaseText(s.phase);
-  a.pressure = w.Pressure(s.p);
-  a.temperature = w.Temperature(s.T);
-  a.density = w.With(s.rho, "kg/m³");
-  a.volume = w.With(s.v, "m³/kg");
-  a.enthalpy = w.Energy(s.h);
-  a.entropy = w.Entropy(s.s);
-  a.internalEnergy = w.Energy(s.u);
-  if (s.phase == Phase::WetSteam) {
-    a.quality = w.Number(s.x);
-  } else {
-    a.cp = w.Entropy(s.cp);
-    a.cv = w.Entropy(s.cv);
-    a.speed = w.With(s.w, "m/s");
-  }
   return a;
 }
 
@@ -275,28 +427,36 @@ SaturationAnswers SteamSaturation(const SaturationInputs& in, const NumberFormat
   if (!a.message.empty()) return a;
   const Writer w(in, format);
   std::optional<if97::Saturation> sat;
-  if (in.mode == 0) {
-    if (const std::optional<double> p = SaturationPressure(in.pressure, w, a.message)) sat = if97::SaturationAtP(*p);
-  } else if (in.mode == 1) {
-    if (const std::optional<double> t = SaturationTemperature(in.temperature, w, a.message)) sat = if97::SaturationAtT(*t);
-  } else {
+  const SaturationModeOption* mode = Selected(in.mode, kSaturationModeTable);
+  if (!mode) {
     a.message = "Choose from the list whether the saturation is given by pressure or temperature.";
+  } else if (mode->mode == SaturationMode::ByPressure) {
+    if (const std::optional<double> p = SaturationPressure(in.pressure, w, a.message)) sat = if97::SaturationAtP(*p);
+  } else {
+    if (const std::optional<double> t = SaturationTemperature(in.temperature, w, a.message)) sat = if97::SaturationAtT(*t);
   }
   if (!sat) {
     if (a.message.empty()) a.message = "No saturated state has these values.";
     return a;
   }
-  a.pressure = w.Pressure(sat->p);
-  a.temperature = w.Temperature(sat->T);
-  a.liquidDensity = w.With(sat->liquid.rho, "kg/m³");
-  a.vapourDensity = w.With(sat->vapour.rho, "kg/m³");
-  a.liquidVolume = w.With(sat->liquid.v, "m³/kg");
-  a.vapourVolume = w.With(sat->vapour.v, "m³/kg");
-  a.liquidEnthalpy = w.Energy(sat->liquid.h);
-  a.vapourEnthalpy = w.Energy(sat->vapour.h);
-  a.latentHeat = w.Energy(sat->vapour.h - sat->liquid.h);
-  a.liquidEntropy = w.Entropy(sat->liquid.s);
-  a.vapourEntropy = w.Entropy(sat->vapour.s);
+  using A = SaturationAnswers;
+  const std::string_view energy = w.EnergyUnit(), entropy = w.EntropyUnit();
+  a.message = WriteNumbers<A>(
+      a,
+      {
+          {&A::pressure, "pressure", w.PressureToUnit(sat->p), w.PressureUnit(), !w.Gauge()},
+          {&A::temperature, "temperature", w.TemperatureToUnit(sat->T), w.TemperatureUnit()},
+          {&A::liquidDensity, "liquid density", sat->liquid.rho, "kg/m³", true},
+          {&A::vapourDensity, "vapour density", sat->vapour.rho, "kg/m³", true},
+          {&A::liquidVolume, "liquid volume", sat->liquid.v, "m³/kg", true},
+          {&A::vapourVolume, "vapour volume", sat->vapour.v, "m³/kg", true},
+          {&A::liquidEnthalpy, "liquid enthalpy", w.EnergyToUnit(sat->liquid.h), energy},
+          {&A::vapourEnthalpy, "vapour enthalpy", w.EnergyToUnit(sat->vapour.h), energy},
+          {&A::latentHeat, "latent heat", w.EnergyToUnit(sat->vapour.h - sat->liquid.h), energy},
+          {&A::liquidEntropy, "liquid entropy", w.EnergyToUnit(sat->liquid.s), entropy},
+          {&A::vapourEntropy, "vapour entropy", w.EnergyToUnit(sat->vapour.s), entropy},
+      },
+      w);
   return a;
 }
 
@@ -328,7 +488,7 @@ const Curve& SaturationCurve() {
 }  // namespace
 
 TsDiagram TsDiagramOf(const State& state, int64_t temperatureUnit) {
-  const Units units{0, InRange(temperatureUnit, kTemperatureUnits) ? temperatureUnit : 0, 0};
+  const Units units{0, Selected(temperatureUnit, kTemperatureUnitTable) ? temperatureUnit : 0, 0};
   const Writer w(units, EnglishFormat());
   TsDiagram d;
   const double tLow = if97::kMinTemperature;

@@ -5,6 +5,7 @@
 // It knows no widget: the controllers copy these texts into their labels.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,15 +16,117 @@
 
 namespace engcalc::steam_screen {
 
-// Drop-down options, in index order.
-inline constexpr std::string_view kPressureUnits[] = {"MPa", "kPa", "bar", "bar g",
-                                                      "kgf/cm²", "kgf/cm² g", "psi", "psi g"};
-inline constexpr std::string_view kTemperatureUnits[] = {"°C", "K", "°F"};
-inline constexpr std::string_view kEnergyUnitOptions[] = {"kJ/kg and kJ/(kg·K)", "kcal/kg and kcal/(kg·K)"};
-inline constexpr std::string_view kPropertiesModes[] = {
-    "Pressure and temperature", "Pressure and enthalpy", "Pressure and entropy",
-    "Pressure and dryness fraction", "Temperature and dryness fraction"};
-inline constexpr std::string_view kSaturationModes[] = {"By pressure", "By temperature"};
+// The units of the drop-downs, one row per option in drop-down order.
+struct PressureUnit {
+  std::string_view caption;
+  double mpa;  // MPa per unit
+  bool gauge;  // above the atmosphere (0.101325 MPa)
+};
+inline constexpr PressureUnit kPressureUnitTable[] = {
+    {"MPa", 1.0, false},
+    {"kPa", 0.001, false},
+    {"bar", 0.1, false},
+    {"bar g", 0.1, true},
+    {"kgf/cm²", 0.0980665, false},
+    {"kgf/cm² g", 0.0980665, true},
+    {"psi", 0.006894757293168, false},
+    {"psi g", 0.006894757293168, true},
+};
+
+// kelvin = (value - origin) ÷ perKelvin + kelvinAtOrigin.
+struct TemperatureUnit {
+  std::string_view caption;
+  double origin;
+  double perKelvin;
+  double kelvinAtOrigin;
+};
+inline constexpr TemperatureUnit kTemperatureUnitTable[] = {
+    {"°C", 0.0, 1.0, 273.15},
+    {"K", 0.0, 1.0, 0.0},
+    {"°F", 32.0, 1.8, 273.15},
+};
+
+// One unit for enthalpies and energies and its per-kelvin unit for entropies and heat capacities.
+struct EnergyUnit {
+  std::string_view caption;  // the drop-down's option
+  std::string_view energy, entropy;
+  double kj;  // kJ per unit
+};
+inline constexpr EnergyUnit kEnergyUnitTable[] = {
+    {"kJ/kg and kJ/(kg·K)", "kJ/kg", "kJ/(kg·K)", 1.0},
+    {"kcal/kg and kcal/(kg·K)", "kcal/kg", "kcal/(kg·K)", 4.1868},
+};
+
+// What a steam-properties state is given by; the value is the ModeDropdown index.
+enum class PropertiesMode : int64_t {
+  PressureTemperature,
+  PressureEnthalpy,
+  PressureEntropy,
+  PressureQuality,
+  TemperatureQuality,
+};
+struct PropertiesModeOption {
+  PropertiesMode mode;
+  std::string_view caption;
+};
+inline constexpr PropertiesModeOption kPropertiesModeTable[] = {
+    {PropertiesMode::PressureTemperature, "Pressure and temperature"},
+    {PropertiesMode::PressureEnthalpy, "Pressure and enthalpy"},
+    {PropertiesMode::PressureEntropy, "Pressure and entropy"},
+    {PropertiesMode::PressureQuality, "Pressure and dryness fraction"},
+    {PropertiesMode::TemperatureQuality, "Temperature and dryness fraction"},
+};
+
+// What a steam-saturation state is given by; the value is the ModeDropdown index.
+enum class SaturationMode : int64_t {
+  ByPressure,
+  ByTemperature,
+};
+struct SaturationModeOption {
+  SaturationMode mode;
+  std::string_view caption;
+};
+inline constexpr SaturationModeOption kSaturationModeTable[] = {
+    {SaturationMode::ByPressure, "By pressure"},
+    {SaturationMode::ByTemperature, "By temperature"},
+};
+
+// The captions of a table, in its order: a drop-down's options.
+template <std::size_t N>
+struct CaptionList {
+  std::string_view values[N];
+};
+template <class Row, std::size_t N>
+constexpr CaptionList<N> Captions(const Row (&rows)[N]) {
+  CaptionList<N> captions{};
+  for (std::size_t i = 0; i < N; ++i) captions.values[i] = rows[i].caption;
+  return captions;
+}
+
+// Each mode table lists its enum's values in order, so an index is a mode.
+template <class Row, std::size_t N>
+constexpr bool InEnumOrder(const Row (&rows)[N]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (static_cast<std::size_t>(rows[i].mode) != i) return false;
+  }
+  return true;
+}
+static_assert(InEnumOrder(kPropertiesModeTable) && InEnumOrder(kSaturationModeTable));
+
+namespace detail {
+inline constexpr CaptionList kPressureUnits = Captions(kPressureUnitTable);
+inline constexpr CaptionList kTemperatureUnits = Captions(kTemperatureUnitTable);
+inline constexpr CaptionList kEnergyUnitOptions = Captions(kEnergyUnitTable);
+inline constexpr CaptionList kPropertiesModes = Captions(kPropertiesModeTable);
+inline constexpr CaptionList kSaturationModes = Captions(kSaturationModeTable);
+}  // namespace detail
+
+// Drop-down options, in index order (arrays of the tables' captions).
+inline constexpr const auto& kPressureUnits = detail::kPressureUnits.values;
+inline constexpr const auto& kTemperatureUnits = detail::kTemperatureUnits.values;
+inline constexpr const auto& kEnergyUnitOptions = detail::kEnergyUnitOptions.values;
+inline constexpr const auto& kPropertiesModes = detail::kPropertiesModes.values;
+inline constexpr const auto& kSaturationModes = detail::kSaturationModes.values;
 
 // The selected indices of the three unit drop-downs.
 struct Units {

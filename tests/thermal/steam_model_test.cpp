@@ -3,7 +3,11 @@
 // out-of-range inputs.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "core/number_format.h"
 #include "core/number_rules.h"
@@ -14,6 +18,37 @@ namespace {
 
 std::string Shown(double published, std::string_view unit) {
   return NumberText(static_cast<float>(published), EnglishFormat()) + " " + std::string(unit);
+}
+
+PropertiesAnswers Properties(int64_t mode, Units units, std::string_view p, std::string_view t, std::string_view h,
+                             std::string_view s, std::string_view x) {
+  PropertiesInputs in;
+  static_cast<Units&>(in) = units;
+  in.mode = mode;
+  in.pressure = p;
+  in.temperature = t;
+  in.enthalpy = h;
+  in.entropy = s;
+  in.quality = x;
+  return SteamProperties(in, EnglishFormat());
+}
+
+SaturationAnswers Saturation(int64_t mode, Units units, std::string_view p, std::string_view t) {
+  SaturationInputs in;
+  static_cast<Units&>(in) = units;
+  in.mode = mode;
+  in.pressure = p;
+  in.temperature = t;
+  return SteamSaturation(in, EnglishFormat());
+}
+
+// The number of an answer ("2087.547 kJ/kg" gives "2087.547").
+std::string NumberOf(const std::string& answer) { return answer.substr(0, answer.find(' ')); }
+
+// Every answer of a state, numbers and phase, in answer order.
+std::vector<std::string> Texts(const PropertiesAnswers& a) {
+  return {a.phase, a.pressure, a.temperature, a.density, a.volume, a.enthalpy, a.entropy,
+          a.internalEnergy, a.cp, a.cv, a.speed, a.quality};
 }
 
 // Verification values of the release (regions 1, 2, 3 by (p, T), region 5), in MPa and K.
@@ -160,6 +195,223 @@ TEST(SteamPropertiesAnswers, DecimalCommaInAndOut) {
   in.temperature = "300";
   static_cast<Units&>(in) = {0, 1, 0};
   EXPECT_EQ(SteamProperties(in, de).enthalpy, NumberText(static_cast<float>(0.254991145e4), de) + " kJ/kg");
+}
+
+// The pressure units, stated apart from the model: MPa per unit and whether gauge.
+struct PressureUnitCase {
+  double mpa;
+  bool gauge;
+};
+constexpr PressureUnitCase kUnits[] = {
+    {1.0, false},       {0.001, false},     {0.1, false},
+    {0.1, true},        {0.0980665, false}, {0.0980665, true},
+    {0.006894757293168, false}, {0.006894757293168, true},
+};
+
+// The display text of a pressure given in MPa, in a unit.
+std::string PressureIn(double mpa, int64_t unit) {
+  const PressureUnitCase& u = kUnits[unit];
+  return NumberText(static_cast<float>((u.gauge ? mpa - 0.101325 : mpa) / u.mpa), EnglishFormat());
+}
+
+// The limits a message shows: every number after "from" or "to" ("up to" included, "above"
+// not: an exclusive limit is not allowed itself).
+std::vector<std::string> LimitsIn(const std::string& message) {
+  static const std::regex limit(R"((?:from|to) (-?[0-9][0-9.]*(?:E[-+][0-9]+)?) )");
+  std::vector<std::string> limits;
+  for (auto m = std::sregex_iterator(message.begin(), message.end(), limit); m != std::sregex_iterator(); ++m) {
+    limits.push_back((*m)[1]);
+  }
+  return limits;
+}
+
+// Each limit of a range message, typed back into its field, is accepted: every mode, several
+// pressures, every unit. The message rounds each limit toward the inside, where the nearest
+// text (0.05966225 kJ/kg for 0.059662253 at 0.1 MPa) would fall outside.
+TEST(SteamRangeMessages, EveryLimitShownIsAcceptedTypedBack) {
+  const double pressures[] = {0.000612, 0.01, 0.1, 1, 4.2, 16.5, 22.064, 30, 50, 75, 100};
+  int tried = 0;
+  // `message` comes from an empty field; `typed(limit)` is the message with the limit typed in.
+  const auto check = [&](const std::string& message, const std::string& expectedStart, const auto& typed,
+                         const std::string& context) {
+    if (message.rfind(expectedStart, 0) != 0) return;  // the other input is out of range itself
+    const std::vector<std::string> limits = LimitsIn(message);
+    EXPECT_FALSE(limits.empty()) << message;
+    for (const std::string& limit : limits) {
+      EXPECT_EQ(typed(limit), "") << context << ": " << message << " Typed back: " << limit;
+      ++tried;
+    }
+  };
+  for (int64_t pu = 0; pu < 8; ++pu) {
+    for (int64_t tu = 0; tu < 3; ++tu) {
+      for (int64_t eu = 0; eu < 2; ++eu) {
+        const Units u{pu, tu, eu};
+        const std::string context = "units " + std::to_string(pu) + " " + std::to_string(tu) + " " + std::to_string(eu);
+        // The pressure's ranges, with the other input valid in every unit.
+        check(Properties(0, u, "", "400", "", "", "").message, "Enter the pressure",
+              [&](const std::string& p) { return Properties(0, u, p, "400", "", "", "").message; }, context);
+        check(Properties(3, u, "", "", "", "", "0.5").message, "Enter the pressure",
+              [&](const std::string& p) { return Properties(3, u, p, "", "", "", "0.5").message; }, context);
+        check(Saturation(0, u, "", "").message, "Enter the pressure",
+              [&](const std::string& p) { return Saturation(0, u, p, "").message; }, context);
+        // The saturation temperature's.
+        check(Properties(4, u, "", "", "", "", "0.5").message, "Enter the temperature",
+              [&](const std::string& t) { return Properties(4, u, "", t, "", "", "0.5").message; }, context);
+        check(Saturation(1, u, "", "").message, "Enter the temperature",
+              [&](const std::string& t) { return Saturation(1, u, "", t).message; }, context);
+        for (double mpa : pressures) {
+          const std::string p = PressureIn(mpa, pu);
+          const std::string at = context + " at " + p;
+          const std::string message = Properties(0, u, p, "", "", "", "").message;
+          check(message, "Enter the temperature",
+                [&](const std::string& t) { return Properties(0, u, p, t, "", "", "").message; }, at);
+          // "to 1073.15 K above 50 MPa": every pressure above the one named is above 50 MPa.
+          if (const size_t above = message.find(" above "); message.starts_with("Enter") && above != std::string::npos) {
+            const double q = ParseNumberDouble(message.substr(above + 7, message.find(' ', above + 7) - above - 7),
+                                               EnglishFormat());
+            EXPECT_GE(q * kUnits[pu].mpa + (kUnits[pu].gauge ? 0.101325 : 0.0), 50.0) << message;
+          }
+          check(Properties(1, u, p, "", "", "", "").message, "Enter the enthalpy",
+                [&](const std::string& h) { return Properties(1, u, p, "", h, "", "").message; }, at);
+          check(Properties(2, u, p, "", "", "", "").message, "Enter the entropy",
+                [&](const std::string& s) { return Properties(2, u, p, "", "", s, "").message; }, at);
+        }
+      }
+    }
+  }
+  EXPECT_GT(tried, 2000);
+}
+
+// An input whose answers would fall outside the float's normal range is out of range: no
+// "0" for a positive value, no "Infinity", and a message that says which are too small or too
+// large to show.
+TEST(SteamFloatRange, AnswersBeyondAFloatAreOutOfRange) {
+  struct Case {
+    int64_t mode;
+    Units units;
+    const char *p, *t, *h, *x;
+    const char* message;
+  };
+  const char* const kLowPressure =
+      "The pressure and density of this state are too small to show, and its specific volume is too large.";
+  const Case cases[] = {
+      {0, {0, 0, 0}, "1e-100", "200", "", "", kLowPressure},
+      {0, {0, 0, 0}, "4.9e-324", "200", "", "", kLowPressure},
+      {0, {6, 2, 1}, "1e-60", "200", "", "", kLowPressure},
+      // 1e-36 kPa: only the density (4.6e-39 kg/m³) is below a float's normal range; 1e-37 kPa:
+      // the specific volume is above it too.
+      {0, {1, 0, 0}, "1e-36", "200", "", "", "The density of this state is too small to show."},
+      {0, {1, 0, 0}, "1e-37", "200", "", "",
+       "The density of this state is too small to show, and its specific volume is too large."},
+      // A gauge pressure's answer is the near-zero difference; the density still fails.
+      {0, {3, 0, 0}, "-1.01325", "200", "", "", "The pressure must be above -1.01325 bar g and up to 998.9867 bar g."},
+      {1, {0, 0, 0}, "1e-100", "", "2600", "", kLowPressure},
+      {1, {0, 0, 0}, "1e-100", "", "", "", "The pressure of this state is too small to show."},
+      {3, {0, 1, 0}, "1", "", "", "1e-40", "The dryness fraction of this state is too small to show."},
+      {4, {0, 1, 0}, "", "400", "", "1e-45", "The dryness fraction of this state is too small to show."},
+  };
+  for (const Case& c : cases) {
+    const PropertiesAnswers a = Properties(c.mode, c.units, c.p, c.t, c.h, "", c.x);
+    EXPECT_EQ(a.message, c.message) << c.p << " " << c.x;
+    for (const std::string& text : Texts(a)) EXPECT_EQ(text, "") << c.p << " " << c.x;
+  }
+  // Just inside: 1e-37 MPa writes every number.
+  const PropertiesAnswers a = Properties(0, {0, 0, 0}, "1e-37", "200", "", "", "");
+  EXPECT_EQ(a.message, "");
+  EXPECT_EQ(a.pressure, "1E-37 MPa");
+  EXPECT_EQ(a.density.substr(0, 5), "4.579");
+}
+
+// A sweep of pressures down to the smallest double, in every pressure unit and from
+// temperature, enthalpy and entropy: either every answer is written as a number of a float's
+// normal range (and above zero where the quantity is), or none is and the message says why.
+TEST(SteamFloatRange, NoAnswerIsInfinityOrZeroForAPositiveValue) {
+  int written = 0, refused = 0;
+  for (int64_t pu = 0; pu < 8; ++pu) {
+    for (int k = 0; k <= 324; k += 3) {
+      const std::string p = k == 324 ? "4.9e-324" : "1e-" + std::to_string(k);
+      for (int64_t mode : {0, 1, 2}) {
+        const PropertiesAnswers a = Properties(mode, {pu, 0, 0}, p, "150", "3000", "9", "");
+        if (!a.message.empty()) {
+          for (const std::string& text : Texts(a)) EXPECT_EQ(text, "") << p << " " << a.message;
+          ++refused;
+          continue;
+        }
+        ++written;
+        const bool gauge = kUnits[pu].gauge;
+        const std::vector<std::pair<std::string, bool>> numbers = {
+            {a.pressure, !gauge}, {a.temperature, false}, {a.density, true}, {a.volume, true},
+            {a.enthalpy, false},  {a.entropy, false},     {a.internalEnergy, false},
+            {a.cp, true},         {a.cv, true},           {a.speed, true}};
+        for (const auto& [text, positive] : numbers) {
+          const double value = std::fabs(ParseNumberDouble(NumberOf(text), EnglishFormat()));
+          EXPECT_TRUE(std::isfinite(value)) << p << " " << text;
+          EXPECT_LE(value, std::numeric_limits<float>::max()) << p << " " << text;
+          if (value != 0 || positive) {
+            EXPECT_GE(value, std::numeric_limits<float>::min()) << p << " " << text;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(written, 300);
+  EXPECT_GT(refused, 300);
+}
+
+// At 22.064 MPa and 647.096 K every mode gives the same state (the end of the saturation line,
+// at the critical density), in every unit that writes the point exactly: (p, T), (p, x) and
+// (T, x) at any fraction, (p, h) and (p, s) with the enthalpy and entropy shown, and the
+// saturated liquid and vapour. The phase follows the mode.
+TEST(SteamCriticalPoint, EveryModeGivesTheSameNumbers) {
+  struct Case {
+    Units units;
+    const char *p, *t;
+  };
+  const Case cases[] = {
+      {{0, 1, 0}, "22.064", "647.096"},
+      {{1, 0, 1}, "22064", "373.946"},
+      {{2, 2, 0}, "220.64", "705.1028"},
+      {{3, 1, 1}, "219.62675", "647.096"},
+  };
+  const auto state = [](const PropertiesAnswers& a) {
+    return std::vector<std::string>{a.pressure, a.temperature, a.density, a.volume,
+                                    a.enthalpy, a.entropy,     a.internalEnergy};
+  };
+  const auto heat = [](const PropertiesAnswers& a) { return std::vector<std::string>{a.cp, a.cv, a.speed}; };
+  for (const Case& c : cases) {
+    const PropertiesAnswers pt = Properties(0, c.units, c.p, c.t, "", "", "");
+    ASSERT_EQ(pt.message, "") << c.p;
+    EXPECT_EQ(pt.phase, "supercritical fluid");
+    EXPECT_EQ(pt.density, "322 kg/m³") << c.p;
+    EXPECT_NE(pt.cp, "");
+    EXPECT_EQ(pt.cp.front() == '-', false) << pt.cp;
+    const PropertiesAnswers ph = Properties(1, c.units, c.p, "", NumberOf(pt.enthalpy), "", "");
+    const PropertiesAnswers ps = Properties(2, c.units, c.p, "", "", NumberOf(pt.entropy), "");
+    for (const PropertiesAnswers* a : {&ph, &ps}) {
+      EXPECT_EQ(a->message, "") << c.p;
+      EXPECT_EQ(a->phase, "supercritical fluid") << c.p;
+      EXPECT_EQ(state(*a), state(pt)) << c.p;
+      EXPECT_EQ(heat(*a), heat(pt)) << c.p;
+    }
+    for (const char* x : {"0", "0.5", "1"}) {
+      const PropertiesAnswers px = Properties(3, c.units, c.p, "", "", "", x);
+      const PropertiesAnswers tx = Properties(4, c.units, "", c.t, "", "", x);
+      for (const PropertiesAnswers* a : {&px, &tx}) {
+        EXPECT_EQ(a->message, "") << c.p << " " << x;
+        EXPECT_EQ(a->phase, "wet steam") << c.p << " " << x;
+        EXPECT_EQ(state(*a), state(pt)) << c.p << " " << x;
+        EXPECT_EQ(a->quality, x);
+      }
+    }
+    for (const SaturationAnswers& sat : {Saturation(0, c.units, c.p, ""), Saturation(1, c.units, "", c.t)}) {
+      EXPECT_EQ(sat.message, "") << c.p;
+      EXPECT_EQ(sat.temperature, pt.temperature);
+      EXPECT_EQ(sat.liquidEnthalpy, pt.enthalpy);
+      EXPECT_EQ(sat.vapourEnthalpy, pt.enthalpy);
+      EXPECT_EQ(sat.liquidDensity, pt.density);
+      EXPECT_EQ(sat.vapourEntropy, pt.entropy);
+    }
+  }
 }
 
 }  // namespace
