@@ -7,17 +7,23 @@
 namespace engcalc {
 
 float BoilerEfficiencyConsumption(const BoilerInputs& in) {
-  return RoundToHundredths(in.AS * (in.TH - in.WT) / (in.HV * in.BE) * 100.0f);
+  return RoundToHundredths(in.steamOutput * (in.steamEnthalpy - in.feedWater) / (in.heatingValue * in.efficiency) * 100.0f);
 }
 
 float SteamBoilerConsumption(const BoilerInputs& in) {
-  return RoundToHundredths(in.AS * (in.TH - in.WT) / ((in.BE / 100.0f) * in.HV));
+  return RoundToHundredths(in.steamOutput * (in.steamEnthalpy - in.feedWater) / ((in.efficiency / 100.0f) * in.heatingValue));
 }
 
 std::vector<std::string> FuelKindNames() {
   std::vector<std::string> kinds;
   for (const FuelKind& kind : FuelKinds()) kinds.emplace_back(kind.name);
   return kinds;
+}
+
+std::vector<std::string> SteamEnthalpyCaptions() {
+  std::vector<std::string> captions{std::string(kSteamEnthalpies[0].caption)};
+  for (const size_t row : kEnthalpyRows) captions.push_back(SteamRowPressure(row));
+  return captions;
 }
 
 namespace {

@@ -32,7 +32,7 @@ class SteamTable final : public Declared<SteamTable> {
   static std::vector<std::string> Pressures() {
     std::vector<std::string> pressures;
     for (size_t n = 0; n < SteamRows().size(); ++n) {
-      pressures.push_back(std::to_string(n) + " kgf/cm² gauge" + (n == 0 ? " (atmospheric)" : ""));
+      pressures.push_back(SteamRowPressure(n) + (n == 0 ? " (atmospheric)" : ""));
     }
     return pressures;
   }
