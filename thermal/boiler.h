@@ -38,10 +38,10 @@ struct BoilerModel : BoilerInputs {
   float consumption = 0;
 
   bool Refresh() {
-    const auto kinds = FuelKinds();
-    if (kind < 0 || kind >= static_cast<int64_t>(kinds.size())) return false;
-    heatingValueUnit = kinds[static_cast<size_t>(kind)].heatingValueUnit;
-    consumptionUnit = kinds[static_cast<size_t>(kind)].consumptionUnit;
+    const FuelKind* fuel = TableRow(FuelKinds(), kind);
+    if (fuel == nullptr) return false;
+    heatingValueUnit = fuel->heatingValueUnit;
+    consumptionUnit = fuel->consumptionUnit;
     return true;
   }
 };

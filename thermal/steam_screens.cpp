@@ -30,23 +30,35 @@ constexpr std::string_view kPressureUnitCaption = "Pressure unit (g: gauge, abov
 enum class PropertiesMode { PT, PH, PS, PX, TX };
 enum class SaturationMode { ByPressure, ByTemperature };
 
-class SteamProperties final : public Declared<SteamProperties>, public PropertiesAnswers {
- public:
-  static constexpr std::string_view kLibrary = "steam";
-  static constexpr std::string_view kTitle = "Steam and water properties";
-
+// What both screens read: the selected indices and the texts of the fields both have, copied
+// into the model's inputs of type In.
+struct SteamEntries {
   int64_t mode = 0, pressureUnit = 0, temperatureUnit = 0, energyUnit = 0;
-  std::string pressureText, temperatureText, enthalpyText, entropyText, qualityText;
-  std::string diagram;
+  std::string pressureText, temperatureText;
 
-  void Recompute() {
-    steam_screen::PropertiesInputs in;
+  template <class In>
+  In Inputs() const {
+    In in;
     in.mode = mode;
     in.pressureUnit = pressureUnit;
     in.temperatureUnit = temperatureUnit;
     in.energyUnit = energyUnit;
     in.pressure = pressureText;
     in.temperature = temperatureText;
+    return in;
+  }
+};
+
+class SteamProperties final : public Declared<SteamProperties>, public SteamEntries, public PropertiesAnswers {
+ public:
+  static constexpr std::string_view kLibrary = "steam";
+  static constexpr std::string_view kTitle = "Steam and water properties";
+
+  std::string enthalpyText, entropyText, qualityText;
+  std::string diagram;
+
+  void Recompute() {
+    auto in = Inputs<steam_screen::PropertiesInputs>();
     in.enthalpy = enthalpyText;
     in.entropy = entropyText;
     in.quality = qualityText;
@@ -108,23 +120,13 @@ class SteamProperties final : public Declared<SteamProperties>, public Propertie
   }
 };
 
-class SteamSaturation final : public Declared<SteamSaturation>, public SaturationAnswers {
+class SteamSaturation final : public Declared<SteamSaturation>, public SteamEntries, public SaturationAnswers {
  public:
   static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Saturated steam at any pressure";
 
-  int64_t mode = 0, pressureUnit = 0, temperatureUnit = 0, energyUnit = 0;
-  std::string pressureText, temperatureText;
-
   void Recompute() {
-    steam_screen::SaturationInputs in;
-    in.mode = mode;
-    in.pressureUnit = pressureUnit;
-    in.temperatureUnit = temperatureUnit;
-    in.energyUnit = energyUnit;
-    in.pressure = pressureText;
-    in.temperature = temperatureText;
-    SaturationAnswers::operator=(steam_screen::SteamSaturation(in, format()));
+    SaturationAnswers::operator=(steam_screen::SteamSaturation(Inputs<steam_screen::SaturationInputs>(), format()));
   }
 
   static std::span<const Row<SteamSaturation>> Rows() {

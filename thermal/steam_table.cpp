@@ -18,14 +18,13 @@ class SteamTable final : public Declared<SteamTable> {
   std::string temperature, volume, sensible, latent, total;
 
   bool Refresh() {
-    const auto rows = SteamRows();
-    if (pressure < 0 || pressure >= static_cast<int64_t>(rows.size())) return false;
-    const SteamRow& row = rows[static_cast<size_t>(pressure)];
-    temperature = Stored(row.temperature);
-    volume = Stored(row.volume);
-    sensible = Stored(row.sensible);
-    latent = Stored(row.latent);
-    total = Stored(row.total);
+    const SteamRow* row = TableRow(SteamRows(), pressure);
+    if (row == nullptr) return false;
+    temperature = Stored(row->temperature);
+    volume = Stored(row->volume);
+    sensible = Stored(row->sensible);
+    latent = Stored(row->latent);
+    total = Stored(row->total);
     return true;
   }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -87,5 +88,12 @@ struct FuelKind {
   std::string_view consumptionUnit;
 };
 std::span<const FuelKind> FuelKinds();
+
+// Row `index` of a table, or nullptr when the index (a drop-down's, which may lie outside its
+// options) is no row's.
+template <class T>
+const T* TableRow(std::span<const T> rows, int64_t index) {
+  return index < 0 || index >= static_cast<int64_t>(rows.size()) ? nullptr : &rows[static_cast<size_t>(index)];
+}
 
 }  // namespace engcalc
