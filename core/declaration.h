@@ -180,8 +180,8 @@ struct Row : RowSpec {
   }
 };
 
-// The rows' constructors, for the model M: `using D = Declare<BoltCalculator>;` then
-// `D::Input("BDInput", "Planned bolt diameter (mm)", &BoltCalculator::planned, "GetBDInfo")`.
+// The rows' constructors, for the model M: in a model's Rows() (Declared<M> names them D and M)
+// `D::Input("BDInput", "Planned bolt diameter (mm)", &M::planned, "GetBDInfo")`.
 template <class M>
 struct Declare {
   // A number field: its edit event reads the text into a float.
@@ -341,32 +341,37 @@ class DeclaredScreen : public ScreenController {
   bool frameHook_ = false;
 };
 
-template <class M>
+template <class Model>
 class Declared : public DeclaredScreen {
+ public:
+  // What the model's Rows() writes its rows with: `D::Input(..., &M::planned, ...)`.
+  using M = Model;
+  using D = Declare<Model>;
+
  protected:
-  size_t RowCount() const final { return M::Rows().size(); }
-  // M::Rows() is a std::span<const Row<M>> over a constexpr array.
-  const RowSpec& RowAt(size_t i) const final { return M::Rows()[i]; }
-  float& Number(size_t i) final { return Model().*M::Rows()[i].number; }
-  bool Verdict(size_t i) final { return Model().*M::Rows()[i].verdict; }
-  std::string& Text(size_t i) final { return Model().*M::Rows()[i].text; }
-  void SetIndex(size_t i, int64_t value) final { Model().*M::Rows()[i].index = value; }
-  void Run(size_t i) final { (Model().*M::Rows()[i].run)(); }
+  size_t RowCount() const final { return Model::Rows().size(); }
+  // Model::Rows() is a std::span<const Row<Model>> over a constexpr array.
+  const RowSpec& RowAt(size_t i) const final { return Model::Rows()[i]; }
+  float& Number(size_t i) final { return Self().*Model::Rows()[i].number; }
+  bool Verdict(size_t i) final { return Self().*Model::Rows()[i].verdict; }
+  std::string& Text(size_t i) final { return Self().*Model::Rows()[i].text; }
+  void SetIndex(size_t i, int64_t value) final { Self().*Model::Rows()[i].index = value; }
+  void Run(size_t i) final { (Self().*Model::Rows()[i].run)(); }
   bool RefreshModel() final {
-    if constexpr (requires(M& m) { m.Refresh(); }) {
-      if constexpr (std::is_same_v<decltype(Model().Refresh()), bool>) {
-        return Model().Refresh();
+    if constexpr (requires(Model& m) { m.Refresh(); }) {
+      if constexpr (std::is_same_v<decltype(Self().Refresh()), bool>) {
+        return Self().Refresh();
       } else {
-        Model().Refresh();
+        Self().Refresh();
         return true;
       }
     }
     return false;
   }
-  bool HasRefreshHook() const final { return requires(M& m) { m.Refresh(); }; }
+  bool HasRefreshHook() const final { return requires(Model& m) { m.Refresh(); }; }
 
  private:
-  M& Model() { return static_cast<M&>(*this); }
+  Model& Self() { return static_cast<Model&>(*this); }
 };
 
 }  // namespace engcalc

@@ -28,8 +28,6 @@ class CalculatorManager final : public Declared<CalculatorManager>, public Cylin
   }
 
   static std::span<const Row<CalculatorManager>> Rows() {
-    using M = CalculatorManager;
-    using D = Declare<M>;
     static constexpr std::string_view kWrites[] = {"ForwardForceAnswer", "BackwardForceAnswer", "AirConsumptionAnswer"};
     static constexpr auto rows =
         Join(std::array<Row<M>, 2>{Heading("Air cylinder"),

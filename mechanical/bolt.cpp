@@ -53,8 +53,6 @@ class BoltCalculator final : public Declared<BoltCalculator>, public BoltSize {
 };
 
 std::span<const Row<BoltCalculator>> BoltCalculator::Rows() {
-  using D = Declare<BoltCalculator>;
-  using M = BoltCalculator;
   static constexpr std::string_view kWrites[] = {"CalculatedBoltDiaAnswer", "TrueAnswer"};
   static constexpr Row<M> rows[] = {
       Heading("Bolt diameter"),

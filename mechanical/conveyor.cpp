@@ -63,8 +63,6 @@ class Conveyor final : public Declared<Conveyor>, public ConveyorInputs, public 
   // Connection before load: an unparsable custom connection factor ends the frame and so
   // leaves the load factor unrefreshed in it.
   static std::span<const Row<Conveyor>> Rows() {
-    using M = Conveyor;
-    using D = Declare<M>;
     static constexpr std::string_view kWrites[] = {"GeardRPMAnswer", "MovingSpeedAnswer", "LoadTorqueAnswer", "MotorTorqueAnswer", "ActualTorqueAnswer", "MotorPowerAnswer", "GDConveyorAnswer", "GDMotorAnswer", "GDActualAnswer", "OHLAnswer"};
     static constexpr Row<M> rows[] = {
         Heading("Conveyor drive"),

@@ -43,8 +43,6 @@ class Flow final : public Declared<Flow> {
   void Calculate2Values() { pipeFlow = FlowPerSpecificVolume(diameter, pipeSpeed, specificVolume); }
 
   static std::span<const Row<Flow>> Rows() {
-    using M = Flow;
-    using D = Declare<M>;
     static constexpr std::string_view kVolumeFlow[] = {"QuanAnswer"};
     static constexpr std::string_view kPipeFlow[] = {"Flow2Answer"};
     static constexpr Row<M> rows[] = {

@@ -33,8 +33,6 @@ class HydraulicCalculator final : public Declared<HydraulicCalculator>,
   }
 
   static std::span<const Row<HydraulicCalculator>> Rows() {
-    using M = HydraulicCalculator;
-    using D = Declare<M>;
     static constexpr std::string_view kWrites[] = {"ForwardForceAnswer", "BackwardForceAnswer", "OilConsumptionAnswer", "ElectricMotorAnswer"};
     static constexpr auto rows = Join(
         std::array<Row<M>, 2>{Heading("Hydraulic cylinder"),

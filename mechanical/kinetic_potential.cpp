@@ -23,8 +23,6 @@ class KPEnergy final : public Declared<KPEnergy> {
   void Calculate2Values() { potential = PotentialEnergy(potentialMass, gravity, height); }
 
   static std::span<const Row<KPEnergy>> Rows() {
-    using M = KPEnergy;
-    using D = Declare<M>;
     static constexpr std::string_view kKinetic[] = {"KineticAnswer"};
     static constexpr std::string_view kPotential[] = {"PotentialAnswer"};
     static constexpr Row<M> rows[] = {

@@ -27,8 +27,6 @@ class PipeCalculator final : public Declared<PipeCalculator>, public PipeWall {
   void CalculateValues() { PipeWall::operator=(RequiredWall(outside, planned, pressure, stress, weldPercent, allowance)); }
 
   static std::span<const Row<PipeCalculator>> Rows() {
-    using M = PipeCalculator;
-    using D = Declare<M>;
     static constexpr std::string_view kWrites[] = {"CalculatedPipeAnswer", "TrueAnswer"};
     static constexpr Row<M> rows[] = {
         Heading("Pipe wall thickness"),

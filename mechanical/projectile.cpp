@@ -70,8 +70,6 @@ class Parabola final : public Declared<Parabola>, public HorizontalThrow, public
   }
 
   static std::span<const Row<Parabola>> Rows() {
-    using M = Parabola;
-    using D = Declare<M>;
     static constexpr std::string_view kHorizontal[] = {"FTAnswer", "FDAnswer"};
     static constexpr std::string_view kOblique[] = {"PAAnswer", "PHAnswer", "HRAnswer"};
     static constexpr std::string_view kFall[] = {"SpeedAnswer", "TimeAnswer"};

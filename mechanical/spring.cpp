@@ -38,8 +38,6 @@ class SpringCalculator final : public Declared<SpringCalculator>, public SpringR
   void CalculateValues() { SpringResults::operator=(Spring(modulus, wire, coil, coils, active, freeHeight, deflection)); }
 
   static std::span<const Row<SpringCalculator>> Rows() {
-    using M = SpringCalculator;
-    using D = Declare<M>;
     static constexpr std::string_view kWrites[] = {"SpringConstantAnswer", "LoadAnswer", "SpringPichAnswer", "SolidHeightAnswer", "SpringLengthAnswer"};
     static constexpr Row<M> rows[] = {
         Heading("Coil spring"),

@@ -36,8 +36,6 @@ class HeatingValue final : public Declared<HeatingValue> {
   }
 
   static std::span<const Row<HeatingValue>> Rows() {
-    using M = HeatingValue;
-    using D = Declare<M>;
     static constexpr Row<M> rows[] = {
         Heading("Fuel heating values"),
         D::Choice("FuelDropdown", "Fuel or energy form", &M::Fuels, &M::fuel),

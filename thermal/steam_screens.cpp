@@ -3,6 +3,7 @@
 // order. Their inputs are Fields: every edit and every selection recomputes all answers by one
 // call of the model (thermal/steam_model.h), which reads the texts to 64 bits and says in
 // MessageAnswer what is wrong instead of failing: no parse error leaves these screens.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -49,6 +50,29 @@ struct SteamEntries {
   }
 };
 
+// A field or drop-down of a steam screen: every edit and selection recomputes the screen.
+template <class M>
+constexpr Row<M> LiveField(std::string_view name, std::string_view caption, std::string M::*text, uint32_t modes) {
+  return Declare<M>::Field(name, caption, text, kRecompute, &M::Recompute).ShownFor(kModeDropdown, modes);
+}
+template <class M>
+constexpr Row<M> LiveChoice(std::string_view name, std::string_view caption, std::span<const std::string_view> options,
+                            int64_t M::*index) {
+  return Declare<M>::Choice(name, caption, options, index, kRecompute, &M::Recompute);
+}
+
+// The pressure and the temperature with their units, which both screens ask for, each field
+// shown for the modes given.
+template <class M>
+constexpr std::array<Row<M>, 4> EntryRows(uint32_t pressureModes, uint32_t temperatureModes) {
+  return {
+      LiveField<M>("PressureInput", "Pressure", &M::pressureText, pressureModes),
+      LiveChoice<M>("PressureUnitDropdown", kPressureUnitCaption, steam_screen::kPressureUnits, &M::pressureUnit),
+      LiveField<M>("TemperatureInput", "Temperature", &M::temperatureText, temperatureModes),
+      LiveChoice<M>("TemperatureUnitDropdown", "Temperature unit", steam_screen::kTemperatureUnits, &M::temperatureUnit),
+  };
+}
+
 class SteamProperties final : public Declared<SteamProperties>, public SteamEntries, public PropertiesAnswers {
  public:
   static constexpr std::string_view kLibrary = "steam";
@@ -67,46 +91,36 @@ class SteamProperties final : public Declared<SteamProperties>, public SteamEntr
   }
 
   static std::span<const Row<SteamProperties>> Rows() {
-    using M = SteamProperties;
-    using D = Declare<M>;
     using enum PropertiesMode;
-    static constexpr Row<M> rows[] = {
-        Heading(kTitle),
-        D::Choice(kModeDropdown, "Known properties", steam_screen::kPropertiesModes, &M::mode, kRecompute, &M::Recompute),
-        D::Field("PressureInput", "Pressure", &M::pressureText, kRecompute, &M::Recompute)
-            .ShownFor(kModeDropdown, Modes(PT, PH, PS, PX)),
-        D::Choice("PressureUnitDropdown", kPressureUnitCaption, steam_screen::kPressureUnits, &M::pressureUnit,
-                  kRecompute, &M::Recompute),
-        D::Field("TemperatureInput", "Temperature", &M::temperatureText, kRecompute, &M::Recompute)
-            .ShownFor(kModeDropdown, Modes(PT, TX)),
-        D::Choice("TemperatureUnitDropdown", "Temperature unit", steam_screen::kTemperatureUnits, &M::temperatureUnit,
-                  kRecompute, &M::Recompute),
-        D::Field("EnthalpyInput", "Specific enthalpy", &M::enthalpyText, kRecompute, &M::Recompute)
-            .ShownFor(kModeDropdown, Modes(PH)),
-        D::Field("EntropyInput", "Specific entropy", &M::entropyText, kRecompute, &M::Recompute)
-            .ShownFor(kModeDropdown, Modes(PS)),
-        D::Field("QualityInput", "Dryness fraction (vapour mass fraction, 0 to 1)", &M::qualityText, kRecompute,
-                 &M::Recompute)
-            .ShownFor(kModeDropdown, Modes(PX, TX)),
-        D::Choice("EnergyUnitDropdown", "Energy unit", steam_screen::kEnergyUnitOptions, &M::energyUnit, kRecompute,
-                  &M::Recompute),
-        D::Text("PhaseAnswer", "Phase", &M::phase),
-        D::Text("PressureAnswer", "Pressure", &M::pressure),
-        D::Text("TemperatureAnswer", "Temperature", &M::temperature),
-        D::Text("DensityAnswer", "Density", &M::density),
-        D::Text("SpecificVolumeAnswer", "Specific volume", &M::volume),
-        D::Text("EnthalpyAnswer", "Specific enthalpy", &M::enthalpy),
-        D::Text("EntropyAnswer", "Specific entropy", &M::entropy),
-        D::Text("InternalEnergyAnswer", "Specific internal energy", &M::internalEnergy),
-        D::Text("CpAnswer", "Isobaric heat capacity cp", &M::cp),
-        D::Text("CvAnswer", "Isochoric heat capacity cv", &M::cv),
-        D::Text("SpeedOfSoundAnswer", "Speed of sound", &M::speed),
-        D::Text("QualityAnswer", "Dryness fraction (wet steam only)", &M::quality),
-        D::Text("MessageAnswer", "Note", &M::message),
-        D::Drawing("ts-diagram",
-                   "Temperature–entropy diagram: the saturation curve, the isobar of the pressure and the state",
-                   &M::diagram),
-    };
+    static constexpr auto rows = Join(
+        std::to_array<Row<M>>({
+            Heading(kTitle),
+            LiveChoice<M>(kModeDropdown, "Known properties", steam_screen::kPropertiesModes, &M::mode),
+        }),
+        EntryRows<M>(Modes(PT, PH, PS, PX), Modes(PT, TX)),
+        std::to_array<Row<M>>({
+            LiveField<M>("EnthalpyInput", "Specific enthalpy", &M::enthalpyText, Modes(PH)),
+            LiveField<M>("EntropyInput", "Specific entropy", &M::entropyText, Modes(PS)),
+            LiveField<M>("QualityInput", "Dryness fraction (vapour mass fraction, 0 to 1)", &M::qualityText,
+                         Modes(PX, TX)),
+            LiveChoice<M>("EnergyUnitDropdown", "Energy unit", steam_screen::kEnergyUnitOptions, &M::energyUnit),
+            D::Text("PhaseAnswer", "Phase", &M::phase),
+            D::Text("PressureAnswer", "Pressure", &M::pressure),
+            D::Text("TemperatureAnswer", "Temperature", &M::temperature),
+            D::Text("DensityAnswer", "Density", &M::density),
+            D::Text("SpecificVolumeAnswer", "Specific volume", &M::volume),
+            D::Text("EnthalpyAnswer", "Specific enthalpy", &M::enthalpy),
+            D::Text("EntropyAnswer", "Specific entropy", &M::entropy),
+            D::Text("InternalEnergyAnswer", "Specific internal energy", &M::internalEnergy),
+            D::Text("CpAnswer", "Isobaric heat capacity cp", &M::cp),
+            D::Text("CvAnswer", "Isochoric heat capacity cv", &M::cv),
+            D::Text("SpeedOfSoundAnswer", "Speed of sound", &M::speed),
+            D::Text("QualityAnswer", "Dryness fraction (wet steam only)", &M::quality),
+            D::Text("MessageAnswer", "Note", &M::message),
+            D::Drawing("ts-diagram",
+                       "Temperature–entropy diagram: the saturation curve, the isobar of the pressure and the state",
+                       &M::diagram),
+        }));
     return rows;
   }
 
@@ -130,35 +144,28 @@ class SteamSaturation final : public Declared<SteamSaturation>, public SteamEntr
   }
 
   static std::span<const Row<SteamSaturation>> Rows() {
-    using M = SteamSaturation;
-    using D = Declare<M>;
     using enum SaturationMode;
-    static constexpr Row<M> rows[] = {
-        Heading(kTitle),
-        D::Choice(kModeDropdown, "Saturation given", steam_screen::kSaturationModes, &M::mode, kRecompute, &M::Recompute),
-        D::Field("PressureInput", "Pressure", &M::pressureText, kRecompute, &M::Recompute)
-            .ShownFor(kModeDropdown, Modes(ByPressure)),
-        D::Choice("PressureUnitDropdown", kPressureUnitCaption, steam_screen::kPressureUnits, &M::pressureUnit,
-                  kRecompute, &M::Recompute),
-        D::Field("TemperatureInput", "Temperature", &M::temperatureText, kRecompute, &M::Recompute)
-            .ShownFor(kModeDropdown, Modes(ByTemperature)),
-        D::Choice("TemperatureUnitDropdown", "Temperature unit", steam_screen::kTemperatureUnits, &M::temperatureUnit,
-                  kRecompute, &M::Recompute),
-        D::Choice("EnergyUnitDropdown", "Energy unit", steam_screen::kEnergyUnitOptions, &M::energyUnit, kRecompute,
-                  &M::Recompute),
-        D::Text("PressureAnswer", "Saturation pressure", &M::pressure),
-        D::Text("TemperatureAnswer", "Saturation temperature", &M::temperature),
-        D::Text("LiquidDensityAnswer", "Density of the liquid", &M::liquidDensity),
-        D::Text("VapourDensityAnswer", "Density of the vapour", &M::vapourDensity),
-        D::Text("LiquidVolumeAnswer", "Specific volume of the liquid", &M::liquidVolume),
-        D::Text("VapourVolumeAnswer", "Specific volume of the vapour", &M::vapourVolume),
-        D::Text("LiquidEnthalpyAnswer", "Enthalpy of the liquid (sensible heat)", &M::liquidEnthalpy),
-        D::Text("VapourEnthalpyAnswer", "Enthalpy of the vapour (total heat)", &M::vapourEnthalpy),
-        D::Text("LatentHeatAnswer", "Latent heat of evaporation", &M::latentHeat),
-        D::Text("LiquidEntropyAnswer", "Entropy of the liquid", &M::liquidEntropy),
-        D::Text("VapourEntropyAnswer", "Entropy of the vapour", &M::vapourEntropy),
-        D::Text("MessageAnswer", "Note", &M::message),
-    };
+    static constexpr auto rows = Join(
+        std::to_array<Row<M>>({
+            Heading(kTitle),
+            LiveChoice<M>(kModeDropdown, "Saturation given", steam_screen::kSaturationModes, &M::mode),
+        }),
+        EntryRows<M>(Modes(ByPressure), Modes(ByTemperature)),
+        std::to_array<Row<M>>({
+            LiveChoice<M>("EnergyUnitDropdown", "Energy unit", steam_screen::kEnergyUnitOptions, &M::energyUnit),
+            D::Text("PressureAnswer", "Saturation pressure", &M::pressure),
+            D::Text("TemperatureAnswer", "Saturation temperature", &M::temperature),
+            D::Text("LiquidDensityAnswer", "Density of the liquid", &M::liquidDensity),
+            D::Text("VapourDensityAnswer", "Density of the vapour", &M::vapourDensity),
+            D::Text("LiquidVolumeAnswer", "Specific volume of the liquid", &M::liquidVolume),
+            D::Text("VapourVolumeAnswer", "Specific volume of the vapour", &M::vapourVolume),
+            D::Text("LiquidEnthalpyAnswer", "Enthalpy of the liquid (sensible heat)", &M::liquidEnthalpy),
+            D::Text("VapourEnthalpyAnswer", "Enthalpy of the vapour (total heat)", &M::vapourEnthalpy),
+            D::Text("LatentHeatAnswer", "Latent heat of evaporation", &M::latentHeat),
+            D::Text("LiquidEntropyAnswer", "Entropy of the liquid", &M::liquidEntropy),
+            D::Text("VapourEntropyAnswer", "Entropy of the vapour", &M::vapourEntropy),
+            D::Text("MessageAnswer", "Note", &M::message),
+        }));
     return rows;
   }
 };

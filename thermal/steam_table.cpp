@@ -37,8 +37,6 @@ class SteamTable final : public Declared<SteamTable> {
   }
 
   static std::span<const Row<SteamTable>> Rows() {
-    using M = SteamTable;
-    using D = Declare<M>;
     static constexpr Row<M> rows[] = {
         Heading("Saturated steam table"),
         D::Choice("PressureDropdown", "Steam pressure (kgf/cm², gauge)", &M::Pressures, &M::pressure),
