@@ -107,7 +107,7 @@ void DeclaredScreen::Bind(Binder& b) {
         break;
       case WidgetKind::Dropdown:
         b.Widget(row.name, w.list);
-        if (row.runs && !row.action.empty()) select(i);
+        if (row.runs) select(i);
         presets_[i] = PresetsOf(row);
         frameHook_ = frameHook_ || !row.target.empty();
         break;

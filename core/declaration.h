@@ -269,15 +269,19 @@ struct Declare {
     row.reads = reads;
     return row;
   }
+  // (Whether a row runs is not found by comparing `run` with nullptr: a member of a base class
+  // converted to one of M is no constant to compare in every build.)
   static constexpr Row<M> Running(Row<M> row, std::string_view action, void (M::*run)()) {
     row.action = action;
-    row.runs = run != nullptr;
+    row.runs = true;
     row.run = run;
     return row;
   }
+  // A drop-down with an action has a selection event: `onSelect`.
   static constexpr Row<M> Choosing(std::string_view name, std::string_view caption, int64_t M::*index,
                                    std::string_view action, void (M::*onSelect)()) {
     Row<M> row = Running(Reading(WidgetKind::Dropdown, name, caption, RowSpec::Reads::Index), action, onSelect);
+    row.runs = !action.empty();
     row.index = index;
     return row;
   }
@@ -356,7 +360,9 @@ class Declared : public DeclaredScreen {
   bool Verdict(size_t i) final { return Self().*Model::Rows()[i].verdict; }
   std::string& Text(size_t i) final { return Self().*Model::Rows()[i].text; }
   void SetIndex(size_t i, int64_t value) final { Self().*Model::Rows()[i].index = value; }
-  void Run(size_t i) final { (Self().*Model::Rows()[i].run)(); }
+  void Run(size_t i) final {
+    if (const auto run = Model::Rows()[i].run) (Self().*run)();
+  }
   bool RefreshModel() final {
     if constexpr (requires(Model& m) { m.Refresh(); }) {
       if constexpr (std::is_same_v<decltype(Self().Refresh()), bool>) {
