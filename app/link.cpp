@@ -7,12 +7,9 @@
 namespace engcalc {
 
 void Link::Bind(Binder& binder) {
-  binder.Operation("aircylinder", [this] { aircylinder(); });
-  binder.Operation("oilcylinder", [this] { oilcylinder(); });
-  binder.Operation("bolt", [this] { bolt(); });
-  binder.Operation("spring", [this] { spring(); });
-  binder.Operation("parabola", [this] { parabola(); });
-  binder.Operation("pipe", [this] { pipe(); });
+  for (const ArticleLink& article : kArticles) {
+    binder.Operation(article.action, [this, number = article.number] { Open(number); });
+  }
 }
 
 namespace {

@@ -1,4 +1,4 @@
-// Link: six operations, each opening one explanatory article in the system browser. The
+// Link: one operation per explanatory article, each opening it in the system browser. The
 // address is ArticleSiteBase + "/" + article number + "?category=" + ArticleCategory.
 #pragma once
 
@@ -8,16 +8,18 @@
 
 namespace engcalc {
 
+// The articles: the operation a screen's article button names, and the article's number.
+struct ArticleLink {
+  std::string_view action;
+  int number;
+};
+inline constexpr ArticleLink kArticles[] = {
+    {"aircylinder", 13}, {"oilcylinder", 14}, {"bolt", 15}, {"spring", 16}, {"parabola", 17}, {"pipe", 18},
+};
+
 class Link final : public ScreenController {
  public:
   void Bind(Binder& binder) override;
-
-  void aircylinder() { Open(13); }
-  void oilcylinder() { Open(14); }
-  void bolt() { Open(15); }
-  void spring() { Open(16); }
-  void parabola() { Open(17); }
-  void pipe() { Open(18); }
 
  private:
   void Open(int article);

@@ -3,8 +3,7 @@
 namespace engcalc {
 
 void MainPage::Bind(Binder& binder) {
-  binder.OperationWithArgument("MANU_ACTION_GotoPage",
-                               [this](std::string_view name) { MANU_ACTION_GotoPage(name); });
+  binder.OperationWithArgument(kGotoPage, [this](std::string_view name) { MANU_ACTION_GotoPage(name); });
 }
 
 void MainPage::MANU_ACTION_GotoPage(std::string_view sceneName) { LoadScreen(sceneName); }

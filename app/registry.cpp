@@ -5,6 +5,7 @@
 #include "app/ads/ad_screen.h"
 #include "app/ads/banner.h"
 #include "app/main_page.h"
+#include "core/declaration.h"
 #include "app/screens.h"
 
 namespace engcalc {
@@ -15,18 +16,19 @@ namespace {
 // interstitial shown only when the user asks for one, so no advert ever interrupts a
 // calculation or covers a result.
 ScreenLayout MakeMenu() {
-  ScreenLayout menu{"menu", "Engineering calculators", {Make<MainPage>, Make<Banner>, Make<AdScreen>}, {}};
-  menu.widgets.push_back(HeadingSpec("Engineering calculators"));
+  constexpr std::string_view kTitle = "Engineering calculators";
+  std::vector<RowSpec> rows{Heading(kTitle)};
   for (const ScreenGroup& group : ScreenGroups()) {
     if (group.screens.empty()) continue;
-    menu.widgets.push_back(HeadingSpec(std::string(group.title)));
+    rows.push_back(Heading(group.title));
     for (const ScreenLayout* screen : group.screens) {
-      menu.widgets.push_back(ButtonSpec(screen->title, "MANU_ACTION_GotoPage", screen->name, Role::Navigate));
+      rows.push_back(Button(screen->title, kGotoPage, Role::Navigate, screen->name));
     }
   }
-  menu.widgets.push_back(NoteSpec("engcalc is free and shows adverts only here, on the menu."));
-  menu.widgets.push_back(ButtonSpec("Show an advert to support engcalc", "ShowInterstitial", {}, Role::Advert));
-  return menu;
+  rows.push_back(Note("engcalc is free and shows adverts only here, on the menu."));
+  rows.push_back(Button("Show an advert to support engcalc", "ShowInterstitial", Role::Advert));
+  return {std::string(kMenuScreen), std::string(kTitle), {Make<MainPage>, Make<Banner>, Make<AdScreen>},
+          WidgetsOf(std::span<const RowSpec>(rows))};
 }
 
 }  // namespace

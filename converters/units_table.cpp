@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/main_page.h"
+#include "app/screen.h"
 
 namespace engcalc {
 
@@ -72,17 +72,15 @@ void UnitConverter::Refresh() {
 }
 
 ScreenLayout ConverterLayout(const ConverterTable& table, ControllerFactory converter) {
-  std::vector<std::string> options;
-  for (const UnitRow& row : table.units) options.emplace_back(row.option);
-
-  ScreenLayout layout{std::string(table.name), std::string(table.title), {converter, Make<MainPage>}, {}};
-  layout.widgets.push_back(HeadingSpec(table.title));
-  layout.widgets.push_back(InputSpec("NBInput", "Value", "GetNBInfo"));
-  layout.widgets.push_back(DropdownSpec("UnitDropdown", "Unit of the value", std::move(options)));
-  for (const UnitRow& row : table.units) {
-    layout.widgets.push_back(LabelSpec(row.label, {}, row.symbol));
-  }
-  layout.widgets.push_back(MenuButtonSpec());
+  using D = Declare<UnitConverter>;
+  std::vector<Row<UnitConverter>> rows{
+      Heading(table.title),
+      D::Input("NBInput", "Value", &UnitConverter::NB, "GetNBInfo"),
+      D::Choice("UnitDropdown", "Unit of the value", std::span<const std::string_view>(), nullptr),
+  };
+  for (const UnitRow& row : table.units) rows.push_back(D::Text(row.label, {}, nullptr, row.symbol));
+  ScreenLayout layout = RowsLayout(table.name, table.title, converter, std::span<const Row<UnitConverter>>(rows));
+  for (const UnitRow& row : table.units) layout.widgets[2].options.emplace_back(row.option);
   return layout;
 }
 

@@ -116,8 +116,8 @@ class UnitConverter final : public ScreenController {
   std::vector<Label*> labels_;  // one per row, in row order
 };
 
-// A converter screen's layout: heading, number field, unit drop-down (one option per row, in
-// row order), one label per row with its unit symbol, and the menu button.
+// A converter screen's layout, declared as rows: heading, number field, unit drop-down (one
+// option per row, in row order), one label per row with its unit symbol, and the menu button.
 ScreenLayout ConverterLayout(const ConverterTable& table, ControllerFactory converter);
 
 template <const ConverterTable& T>

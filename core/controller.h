@@ -126,7 +126,6 @@ class ScreenController {
   // ParseNumber of the field's whole text; throws ParseError, which ends the caller.
   float Parse(const InputField& field) const { return ParseNumber(field.text, format()); }
   std::string Text(float value) const { return NumberText(value, format()); }
-  std::string Result(float value, std::string_view unit) const { return ResultText(value, unit, format()); }
   std::string Stored(std::string_view text) const { return LocalizedStoredText(text, format()); }
 
  private:

@@ -1,9 +1,43 @@
 #include "core/declaration.h"
 
+#include <stdexcept>
+
 #include "core/number_rules.h"
 #include "core/preset.h"
 
 namespace engcalc {
+
+std::string PresetChoice::Shown() const {
+  switch (shows) {
+    case Shows::CaptionAndText: return std::string(caption) + ": " + std::string(text);
+    case Shows::Text: return caption.empty() ? std::string(text) : std::string(text) + " (" + std::string(caption) + ")";
+    case Shows::Caption: break;
+  }
+  return std::string(caption);
+}
+
+float PresetChoice::Value() const { return ParseNumber(text, EnglishFormat()); }
+
+namespace {
+
+// A preset row's options that stand for values, with their indices among all its options.
+std::vector<PresetOption> PresetsOf(const RowSpec& row) {
+  std::vector<PresetOption> presets;
+  for (size_t k = 0; k < row.choices.size(); ++k) {
+    const PresetChoice& choice = row.choices[k];
+    if (!choice.custom) presets.push_back({static_cast<int64_t>(k), choice.Value(), choice.text});
+  }
+  return presets;
+}
+
+int64_t CustomIndex(const RowSpec& row) {
+  for (size_t k = 0; k < row.choices.size(); ++k) {
+    if (row.choices[k].custom) return static_cast<int64_t>(k);
+  }
+  return -1;
+}
+
+}  // namespace
 
 WidgetSpec SpecOf(const RowSpec& row) noexcept {
   WidgetSpec w;
@@ -17,15 +51,17 @@ WidgetSpec SpecOf(const RowSpec& row) noexcept {
   w.role = row.role;
   w.heading = row.heading;
   w.target = row.unitOf.empty() ? row.target : row.unitOf;
-  if (row.options != nullptr) w.options = row.options();
-  if (row.drawing != nullptr) w.argument = row.drawing();
-  int64_t i = 0;
-  for (const PresetChoice& choice : row.choices) {
-    w.options.emplace_back(choice.caption);
-    if (choice.custom) w.customIndex = i;
-    else w.presets.push_back({i, choice.value, choice.text});
-    ++i;
+  w.shownWith = row.shownWith;
+  w.shownFor = row.shownFor;
+  if (row.options != nullptr) {
+    w.options = row.options();
+  } else {
+    w.options.assign(row.optionList.begin(), row.optionList.end());
+    for (const PresetChoice& choice : row.choices) w.options.push_back(choice.Shown());
   }
+  if (row.drawing != nullptr) w.argument = row.drawing();
+  w.presets = PresetsOf(row);
+  w.customIndex = CustomIndex(row);
   return w;
 }
 
@@ -33,13 +69,35 @@ void DeclaredScreen::Bind(Binder& b) {
   const size_t count = RowCount();
   bound_.assign(count, Bound{});
   presets_.assign(count, {});
+  writes_.assign(count, {});
+  const auto find = [&](std::string_view name) {
+    for (size_t j = 0; j < count; ++j) {
+      if (RowAt(j).name == name) return j;
+    }
+    return count;
+  };
+  // The selection events and Fields' edits: rows that name the same action share one
+  // operation (the screen's recompute). Every other action is bound by its row alone.
+  std::vector<std::string_view> shared;
+  const auto select = [&](size_t i) {
+    const std::string_view action = RowAt(i).action;
+    for (std::string_view bound : shared) {
+      if (bound == action) return;
+    }
+    shared.push_back(action);
+    b.Add(action, BoundOperation::Of([self = this, i](std::string_view) { self->Select(i); }));
+  };
   for (size_t i = 0; i < count; ++i) {
     const RowSpec& row = RowAt(i);
     Bound& w = bound_[i];
     switch (row.kind) {
       case WidgetKind::Input:
         b.Widget(row.name, w.input);
-        b.Add(row.action, BoundOperation::Of([self = this, i](std::string_view) { self->Parse(i); }));
+        if (row.reads == RowSpec::Reads::Text) {
+          select(i);
+        } else {
+          b.Add(row.action, BoundOperation::Of([self = this, i](std::string_view) { self->Parse(i); }));
+        }
         break;
       case WidgetKind::Label:
         b.Widget(row.name, w.label);
@@ -49,18 +107,20 @@ void DeclaredScreen::Bind(Binder& b) {
         break;
       case WidgetKind::Dropdown:
         b.Widget(row.name, w.list);
-        if (row.runs && !row.action.empty()) {
-          b.Add(row.action, BoundOperation::Of([self = this, i](std::string_view) { self->Select(i); }));
-        }
+        if (row.runs) select(i);
+        presets_[i] = PresetsOf(row);
         frameHook_ = frameHook_ || !row.target.empty();
-        for (int64_t k = 0; k < static_cast<int64_t>(row.choices.size()); ++k) {
-          const PresetChoice& choice = row.choices[static_cast<size_t>(k)];
-          if (!choice.custom) presets_[i].push_back({k, choice.value, choice.text});
-        }
         break;
       case WidgetKind::Button:
-        if (row.runs) {
-          b.Add(row.action, BoundOperation::Of([self = this, i](std::string_view) { self->Calculate(i); }));
+        if (!row.runs) break;
+        b.Add(row.action, BoundOperation::Of([self = this, i](std::string_view) { self->Calculate(i); }));
+        for (std::string_view name : row.writes) {
+          const size_t j = find(name);
+          if (j == count || RowAt(j).kind != WidgetKind::Label ||
+              (RowAt(j).reads != RowSpec::Reads::Number && RowAt(j).reads != RowSpec::Reads::Verdict)) {
+            throw std::logic_error(std::string(row.action) + " writes " + std::string(name) + ", which is no answer row");
+          }
+          writes_[i].push_back(j);
         }
         break;
       case WidgetKind::Caption:
@@ -71,23 +131,11 @@ void DeclaredScreen::Bind(Binder& b) {
   for (size_t i = 0; i < count; ++i) {
     const std::string_view target = RowAt(i).target;
     if (target.empty()) continue;
-    for (size_t j = 0; j < count; ++j) {
-      if (RowAt(j).name == target) bound_[i].input = bound_[j].input;
-    }
+    const size_t j = find(target);
+    if (j < count) bound_[i].input = bound_[j].input;
   }
   frameHook_ = frameHook_ || HasRefreshHook();
 }
-
-namespace {
-
-int64_t CustomIndex(const RowSpec& row) {
-  for (size_t k = 0; k < row.choices.size(); ++k) {
-    if (row.choices[k].custom) return static_cast<int64_t>(k);
-  }
-  return -1;
-}
-
-}  // namespace
 
 void DeclaredScreen::Frame() {
   ReadChoices();
@@ -110,24 +158,26 @@ void DeclaredScreen::Select(size_t i) {
 void DeclaredScreen::Calculate(size_t i) {
   ReadChoices();
   Run(i);
-  for (size_t j = i + 1; j < bound_.size(); ++j) {
+  for (const size_t j : writes_[i]) {
     const RowSpec& row = RowAt(j);
-    if (row.kind == WidgetKind::Button) break;
-    if (row.kind != WidgetKind::Label) continue;
     if (row.reads == RowSpec::Reads::Number) {
       std::string text(row.prefix);
       text += ResultText(Number(j), row.suffix, format());
       bound_[j].label->text = std::move(text);
-    } else if (row.reads == RowSpec::Reads::Verdict) {
+    } else {
       bound_[j].label->text = Verdict(j) ? row.yes : row.no;
     }
   }
   WriteTexts(true);
 }
 
+// The model's inputs that are not parsed as they are edited: the selected indices and the
+// Fields' texts.
 void DeclaredScreen::ReadChoices() {
   for (size_t i = 0; i < bound_.size(); ++i) {
-    if (RowAt(i).reads == RowSpec::Reads::Index) SetIndex(i, bound_[i].list->value);
+    const RowSpec& row = RowAt(i);
+    if (row.reads == RowSpec::Reads::Index) SetIndex(i, bound_[i].list->value);
+    if (row.reads == RowSpec::Reads::Text && row.kind == WidgetKind::Input) Text(i) = bound_[i].input->text;
   }
 }
 

@@ -10,20 +10,23 @@
 // What the controller (DeclaredScreen) does with each kind of row:
 //   Input     its edit event reads the whole text by ParseNumber into the value (a ParseError
 //             ends the event and leaves the value as it was)
-//   Calculate its operation calls the model's calculation, then writes every Answer and Verdict
-//             row below it, up to the next button
+//   Field     its edit event copies the text, whatever it is, into the model, then runs the
+//             model's recompute as a selection event does (the model parses it, to 64 bits)
+//   Calculate its operation calls the model's calculation, then writes the Answer and Verdict
+//             rows it names (in layout order) and every figure's text
 //   Answer    prefix + the display text of the value + suffix ("Ø" "6" "mm")
 //   Verdict   one of two texts ("OK!", "False")
 //   Text      a label or figure that shows a text of the model: written in each frame after the
 //             model's Refresh hook (unless the hook returns false: nothing to show) and after a
-//             selection event; a figure's text also after every calculation
+//             selection event or a Field's edit; a figure's text also after every calculation
 //   Preset    in each frame: a preset option sets the value and writes its stored text into
 //             the input; the custom option parses the input instead; any other index nothing
-//   Choice    a drop-down whose selected index the model reads (copied in before each frame
-//             and each operation); it may name a selection event
+//   Choice    a drop-down whose selected index the model reads (copied in, with every Field's
+//             text, before each frame and each operation); it may name a selection event
 // Each frame: the choices are read, the model's Refresh hook runs if it has one (`void
 // Refresh()`, or `bool Refresh()` saying whether it has texts to show), the texts are written,
 // then the presets are applied in layout order (a failing custom parse ends the frame there).
+// A screen whose inputs are all Fields is live: every edit and selection recomputes it.
 #pragma once
 
 #include <algorithm>
@@ -42,19 +45,31 @@
 
 namespace engcalc {
 
-// One option of a preset drop-down: its caption, the value it stands for and the text it writes
-// into the input (stored with a "."). The custom option has no value.
+// One option of a preset drop-down: what it is and the text it writes into the input (stored
+// with a "."); the value it stands for is that text read by the app's own parse, so the two
+// cannot disagree. The custom option has no text. Its caption on the list is composed:
+//   Option("Steel 3.6", "30.58")          "Steel 3.6: 30.58"
+//   Value("1.00", "reference point")      "1.00 (reference point)"; Value("0.90"): "0.90"
+// A preset row may give its captions by a function instead (Row::Captions).
 struct PresetChoice {
+  enum class Shows : uint8_t { CaptionAndText, Text, Caption };
   std::string_view caption;
-  float value = 0;
   std::string_view text;
+  Shows shows = Shows::CaptionAndText;
   bool custom = false;
+
+  std::string Shown() const;
+  // The value: ParseNumber of the text in the English format.
+  float Value() const;
 };
 
-constexpr PresetChoice Option(std::string_view caption, float value, std::string_view text) {
-  return {caption, value, text, false};
+constexpr PresetChoice Option(std::string_view caption, std::string_view text) {
+  return {caption, text, PresetChoice::Shows::CaptionAndText, false};
 }
-constexpr PresetChoice Custom(std::string_view caption) { return {caption, 0, {}, true}; }
+constexpr PresetChoice Value(std::string_view text, std::string_view note = {}) {
+  return {note, text, PresetChoice::Shows::Text, false};
+}
+constexpr PresetChoice Custom(std::string_view caption) { return {caption, {}, PresetChoice::Shows::Caption, true}; }
 
 // What a row is, apart from the model it belongs to. Rows are constant data: a screen's
 // declaration is a constexpr array, and its layout entries are made from it once.
@@ -66,25 +81,28 @@ struct RowSpec {
   Role role = Role::None;
   bool heading = false;
   Reads reads = Reads::Nothing;  // which member of the model the row names
-  bool runs = false;             // Calculate, or a Choice with a selection event
+  bool runs = false;             // Calculate, a live input, or a Choice with a selection event
   std::string_view prefix;       // Answer: written before the number ("Ø")
   std::string_view yes, no;      // Verdict
   std::string_view target;       // Preset: the input its options fill
-  std::span<const PresetChoice> choices;     // Preset: its options, in order
-  std::vector<std::string> (*options)() = nullptr;  // Choice: its options, made when the layout is
+  std::span<const PresetChoice> choices;            // Preset: its options, in order
+  std::span<const std::string_view> optionList;     // Choice: its options, when they are constants
+  std::vector<std::string> (*options)() = nullptr;  // Choice, Preset: its option captions, made when the layout is
+  std::span<const std::string_view> writes;         // Calculate: the answer rows it writes, by name
   std::string_view unitOf;       // Text: the row whose unit the text is (a host may show it there)
   std::string (*drawing)() = nullptr;  // Sketch: its drawing, made when the layout is
-
-  // A caption the layout shows after the label's text (the label's text carries no unit).
-  constexpr RowSpec WithUnit(std::string_view u) const {
-    RowSpec row = *this;
-    row.unit = u;
-    return row;
-  }
+  std::string_view shownWith;    // a row only some modes use: the mode drop-down ...
+  uint32_t shownFor = 0;         // ... and its indices that use it, as bits (bit k: index k)
 };
 
 // The layout entry of a row.
 WidgetSpec SpecOf(const RowSpec& row) noexcept;
+
+// The bits of the indices of a mode drop-down, for RowSpec::shownFor.
+template <class... Mode>
+constexpr uint32_t Modes(Mode... modes) {
+  return ((1u << static_cast<uint32_t>(modes)) | ...);
+}
 
 // Rows that name no member of the model.
 constexpr RowSpec Heading(std::string_view text) {
@@ -98,14 +116,20 @@ constexpr RowSpec Note(std::string_view text) {
   row.caption = text;
   return row;
 }
-// A button that opens an article (Link binds its operation).
-constexpr RowSpec Article(std::string_view caption, std::string_view action) {
+// A button whose operation another controller binds: an article (Link), another screen
+// (MainPage, with the screen's name as argument), an advert.
+constexpr RowSpec Button(std::string_view caption, std::string_view action, Role role,
+                         std::string_view argument = {}) {
   RowSpec row;
   row.kind = WidgetKind::Button;
   row.caption = caption;
   row.action = action;
-  row.role = Role::Article;
+  row.argument = argument;
+  row.role = role;
   return row;
+}
+constexpr RowSpec Article(std::string_view caption, std::string_view action) {
+  return Button(caption, action, Role::Article);
 }
 // A figure whose drawing is fixed (the sketch of a screen).
 constexpr RowSpec Sketch(std::string_view name, std::string_view caption, std::string_view drawing) {
@@ -130,52 +154,63 @@ struct Row : RowSpec {
   // The member of the model the row names, as `reads` says.
   float M::*number = nullptr;      // Input, Answer, Preset
   bool M::*verdict = nullptr;      // Verdict
-  std::string M::*text = nullptr;  // Text, Drawing
+  std::string M::*text = nullptr;  // Field, Text, Drawing
   int64_t M::*index = nullptr;     // Choice
-  void (M::*run)() = nullptr;      // Calculate; Choice: its selection event
+  void (M::*run)() = nullptr;      // Calculate, Field; Choice: its selection event
 
-  constexpr Row Prefix(std::string_view p) const {
-    Row row = *this;
-    row.prefix = p;
-    return row;
-  }
-  constexpr Row Unit(std::string_view u) const {
-    Row row = *this;
-    row.unit = u;
-    return row;
-  }
+  constexpr Row Prefix(std::string_view p) const { return With(&RowSpec::prefix, p); }
+  constexpr Row Unit(std::string_view u) const { return With(&RowSpec::unit, u); }
   // A Text row whose text is the unit of the row named `of`.
-  constexpr Row UnitOf(std::string_view of) const {
+  constexpr Row UnitOf(std::string_view of) const { return With(&RowSpec::unitOf, of); }
+  // A Preset row whose option captions `captions` makes, in option order.
+  constexpr Row Captions(std::vector<std::string> (*captions)()) const { return With(&RowSpec::options, captions); }
+  // A row shown only while the drop-down `modes` has one of the indices in `bits` (Modes()).
+  constexpr Row ShownFor(std::string_view modes, uint32_t bits) const {
+    Row row = With(&RowSpec::shownWith, modes);
+    row.shownFor = bits;
+    return row;
+  }
+
+ private:
+  template <class T>
+  constexpr Row With(T RowSpec::*field, T value) const {
     Row row = *this;
-    row.unitOf = of;
+    row.*field = value;
     return row;
   }
 };
 
-// The rows' constructors, for the model M: `using D = Declare<BoltCalculator>;` then
-// `D::Input("BDInput", "Planned bolt diameter (mm)", &BoltCalculator::BD, "GetBDInfo")`.
+// The rows' constructors, for the model M: in a model's Rows() (Declared<M> names them D and M)
+// `D::Input("BDInput", "Planned bolt diameter (mm)", &M::planned, "GetBDInfo")`.
 template <class M>
 struct Declare {
+  // A number field: its edit event reads the text into a float.
   static constexpr Row<M> Input(std::string_view name, std::string_view caption, float M::*into,
                                 std::string_view action) {
-    Row<M> row = Named(WidgetKind::Input, name, caption);
+    Row<M> row = Reading(WidgetKind::Input, name, caption, RowSpec::Reads::Number);
     row.action = action;
-    row.reads = RowSpec::Reads::Number;
     row.number = into;
     return row;
   }
+  // A field whose text the model reads itself (to 64 bits): its edit event copies the text into
+  // `into` and runs `run` (the live recompute of the screen; rows that name the same action share
+  // one operation).
+  static constexpr Row<M> Field(std::string_view name, std::string_view caption, std::string M::*into,
+                                std::string_view action, void (M::*run)()) {
+    Row<M> row = Reading(WidgetKind::Input, name, caption, RowSpec::Reads::Text);
+    row.text = into;
+    return Running(row, action, run);
+  }
   static constexpr Row<M> Answer(std::string_view name, std::string_view caption, float M::*from,
                                  std::string_view suffix = {}) {
-    Row<M> row = Named(WidgetKind::Label, name, caption);
+    Row<M> row = Reading(WidgetKind::Label, name, caption, RowSpec::Reads::Number);
     row.suffix = suffix;
-    row.reads = RowSpec::Reads::Number;
     row.number = from;
     return row;
   }
   static constexpr Row<M> Verdict(std::string_view name, std::string_view caption, bool M::*from,
                                   std::string_view yes, std::string_view no) {
-    Row<M> row = Named(WidgetKind::Label, name, caption);
-    row.reads = RowSpec::Reads::Verdict;
+    Row<M> row = Reading(WidgetKind::Label, name, caption, RowSpec::Reads::Verdict);
     row.verdict = from;
     row.yes = yes;
     row.no = no;
@@ -183,30 +218,27 @@ struct Declare {
   }
   static constexpr Row<M> Text(std::string_view name, std::string_view caption, std::string M::*from,
                                std::string_view unit = {}) {
-    Row<M> row = Named(WidgetKind::Label, name, caption);
+    Row<M> row = Reading(WidgetKind::Label, name, caption, RowSpec::Reads::Text);
     row.unit = unit;
-    row.reads = RowSpec::Reads::Text;
     row.text = from;
     return row;
   }
   static constexpr Row<M> Drawing(std::string_view name, std::string_view caption, std::string M::*from) {
-    Row<M> row = Named(WidgetKind::Figure, name, caption);
-    row.reads = RowSpec::Reads::Text;
+    Row<M> row = Reading(WidgetKind::Figure, name, caption, RowSpec::Reads::Text);
     row.text = from;
     return row;
   }
-  static constexpr Row<M> Calculate(std::string_view caption, std::string_view action, void (M::*run)()) {
-    Row<M> row = Named(WidgetKind::Button, {}, caption);
-    row.action = action;
+  // A screen's calculate button: runs `run`, then writes the answer rows named in `writes`.
+  static constexpr Row<M> Calculate(std::string_view caption, std::string_view action, void (M::*run)(),
+                                    std::span<const std::string_view> writes) {
+    Row<M> row = Running(Reading(WidgetKind::Button, {}, caption, RowSpec::Reads::Nothing), action, run);
     row.role = Role::Primary;
-    row.runs = true;
-    row.run = run;
+    row.writes = writes;
     return row;
   }
   static constexpr Row<M> Preset(std::string_view name, std::string_view caption, float M::*value,
                                  std::string_view input, std::span<const PresetChoice> choices) {
-    Row<M> row = Named(WidgetKind::Dropdown, name, caption);
-    row.reads = RowSpec::Reads::Number;
+    Row<M> row = Reading(WidgetKind::Dropdown, name, caption, RowSpec::Reads::Number);
     row.number = value;
     row.target = input;
     row.choices = choices;
@@ -215,22 +247,42 @@ struct Declare {
   static constexpr Row<M> Choice(std::string_view name, std::string_view caption,
                                  std::vector<std::string> (*options)(), int64_t M::*index,
                                  std::string_view action = {}, void (M::*onSelect)() = nullptr) {
-    Row<M> row = Named(WidgetKind::Dropdown, name, caption);
+    Row<M> row = Choosing(name, caption, index, action, onSelect);
     row.options = options;
-    row.reads = RowSpec::Reads::Index;
-    row.index = index;
-    row.action = action;
-    row.runs = onSelect != nullptr;
-    row.run = onSelect;
+    return row;
+  }
+  static constexpr Row<M> Choice(std::string_view name, std::string_view caption,
+                                 std::span<const std::string_view> options, int64_t M::*index,
+                                 std::string_view action = {}, void (M::*onSelect)() = nullptr) {
+    Row<M> row = Choosing(name, caption, index, action, onSelect);
+    row.optionList = options;
     return row;
   }
 
  private:
-  static constexpr Row<M> Named(WidgetKind kind, std::string_view name, std::string_view caption) {
+  static constexpr Row<M> Reading(WidgetKind kind, std::string_view name, std::string_view caption,
+                                  RowSpec::Reads reads) {
     Row<M> row;
     row.kind = kind;
     row.name = name;
     row.caption = caption;
+    row.reads = reads;
+    return row;
+  }
+  // (Whether a row runs is not found by comparing `run` with nullptr: a member of a base class
+  // converted to one of M is no constant to compare in every build.)
+  static constexpr Row<M> Running(Row<M> row, std::string_view action, void (M::*run)()) {
+    row.action = action;
+    row.runs = true;
+    row.run = run;
+    return row;
+  }
+  // A drop-down with an action has a selection event: `onSelect`.
+  static constexpr Row<M> Choosing(std::string_view name, std::string_view caption, int64_t M::*index,
+                                   std::string_view action, void (M::*onSelect)()) {
+    Row<M> row = Running(Reading(WidgetKind::Dropdown, name, caption, RowSpec::Reads::Index), action, onSelect);
+    row.runs = !action.empty();
+    row.index = index;
     return row;
   }
 };
@@ -245,11 +297,11 @@ constexpr std::array<T, (N + ...)> Join(const std::array<T, N>&... parts) {
 }
 
 // The rows' layout entries, in layout order.
-template <class M>
-std::vector<WidgetSpec> WidgetsOf(std::span<const Row<M>> rows) {
+template <class R>
+std::vector<WidgetSpec> WidgetsOf(std::span<const R> rows) {
   std::vector<WidgetSpec> widgets;
   widgets.reserve(rows.size());
-  for (const Row<M>& row : rows) widgets.push_back(SpecOf(row));
+  for (const RowSpec& row : rows) widgets.push_back(SpecOf(row));
   return widgets;
 }
 
@@ -266,7 +318,7 @@ class DeclaredScreen : public ScreenController {
   virtual const RowSpec& RowAt(size_t i) const = 0;
   virtual float& Number(size_t i) = 0;
   virtual bool Verdict(size_t i) = 0;
-  virtual const std::string& Text(size_t i) = 0;
+  virtual std::string& Text(size_t i) = 0;
   virtual void SetIndex(size_t i, int64_t value) = 0;
   virtual void Run(size_t i) = 0;
   // The model's Refresh hook: false when it has none or nothing to show.
@@ -289,35 +341,43 @@ class DeclaredScreen : public ScreenController {
 
   std::vector<Bound> bound_;
   std::vector<std::vector<PresetOption>> presets_;  // per row: a preset's options with values
+  std::vector<std::vector<size_t>> writes_;         // per Calculate row: the rows it writes
   bool frameHook_ = false;
 };
 
-template <class M>
+template <class Model>
 class Declared : public DeclaredScreen {
+ public:
+  // What the model's Rows() writes its rows with: `D::Input(..., &M::planned, ...)`.
+  using M = Model;
+  using D = Declare<Model>;
+
  protected:
-  size_t RowCount() const final { return M::Rows().size(); }
-  // M::Rows() is a std::span<const Row<M>> over a constexpr array.
-  const RowSpec& RowAt(size_t i) const final { return M::Rows()[i]; }
-  float& Number(size_t i) final { return Model().*M::Rows()[i].number; }
-  bool Verdict(size_t i) final { return Model().*M::Rows()[i].verdict; }
-  const std::string& Text(size_t i) final { return Model().*M::Rows()[i].text; }
-  void SetIndex(size_t i, int64_t value) final { Model().*M::Rows()[i].index = value; }
-  void Run(size_t i) final { (Model().*M::Rows()[i].run)(); }
+  size_t RowCount() const final { return Model::Rows().size(); }
+  // Model::Rows() is a std::span<const Row<Model>> over a constexpr array.
+  const RowSpec& RowAt(size_t i) const final { return Model::Rows()[i]; }
+  float& Number(size_t i) final { return Self().*Model::Rows()[i].number; }
+  bool Verdict(size_t i) final { return Self().*Model::Rows()[i].verdict; }
+  std::string& Text(size_t i) final { return Self().*Model::Rows()[i].text; }
+  void SetIndex(size_t i, int64_t value) final { Self().*Model::Rows()[i].index = value; }
+  void Run(size_t i) final {
+    if (const auto run = Model::Rows()[i].run) (Self().*run)();
+  }
   bool RefreshModel() final {
-    if constexpr (requires(M& m) { m.Refresh(); }) {
-      if constexpr (std::is_same_v<decltype(Model().Refresh()), bool>) {
-        return Model().Refresh();
+    if constexpr (requires(Model& m) { m.Refresh(); }) {
+      if constexpr (std::is_same_v<decltype(Self().Refresh()), bool>) {
+        return Self().Refresh();
       } else {
-        Model().Refresh();
+        Self().Refresh();
         return true;
       }
     }
     return false;
   }
-  bool HasRefreshHook() const final { return requires(M& m) { m.Refresh(); }; }
+  bool HasRefreshHook() const final { return requires(Model& m) { m.Refresh(); }; }
 
  private:
-  M& Model() { return static_cast<M&>(*this); }
+  Model& Self() { return static_cast<Model&>(*this); }
 };
 
 }  // namespace engcalc

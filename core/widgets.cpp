@@ -48,29 +48,7 @@ WidgetSpec ButtonSpec(std::string_view caption, std::string_view action, std::st
   return w;
 }
 
-WidgetSpec CalculateSpec(std::string_view caption, std::string_view action) noexcept {
-  return ButtonSpec(caption, action, {}, Role::Primary);
-}
-
-WidgetSpec ArticleSpec(std::string_view caption, std::string_view action) noexcept {
-  return ButtonSpec(caption, action, {}, Role::Article);
-}
-
-WidgetSpec FigureSpec(std::string_view name, std::string_view caption, std::string_view text) noexcept {
-  WidgetSpec w = Named(WidgetKind::Figure, name, caption);
-  w.argument = text;
-  return w;
-}
-
-WidgetSpec HeadingSpec(std::string_view text) noexcept {
-  WidgetSpec w = Named(WidgetKind::Caption, {}, text);
-  w.heading = true;
-  return w;
-}
-
-WidgetSpec NoteSpec(std::string_view text) noexcept { return Named(WidgetKind::Caption, {}, text); }
-
-WidgetSpec MenuButtonSpec() noexcept { return ButtonSpec("Menu", "MANU_ACTION_GotoPage", "menu", Role::Back); }
+WidgetSpec MenuButtonSpec() noexcept { return ButtonSpec("Menu", kGotoPage, kMenuScreen, Role::Back); }
 
 std::string_view KindName(WidgetKind kind) noexcept {
   switch (kind) {

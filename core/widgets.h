@@ -90,13 +90,10 @@ WidgetSpec DropdownSpec(std::string_view name, std::string_view caption,
                         std::initializer_list<std::string_view> options) noexcept;
 WidgetSpec ButtonSpec(std::string_view caption, std::string_view action, std::string_view argument = {},
                       Role role = Role::None) noexcept;
-// A screen's calculate button.
-WidgetSpec CalculateSpec(std::string_view caption, std::string_view action) noexcept;
-// A button that opens an article.
-WidgetSpec ArticleSpec(std::string_view caption, std::string_view action) noexcept;
-WidgetSpec FigureSpec(std::string_view name, std::string_view caption, std::string_view text = {}) noexcept;
-WidgetSpec HeadingSpec(std::string_view text) noexcept;
-WidgetSpec NoteSpec(std::string_view text) noexcept;
+
+// The operation that loads the screen its button names (MainPage binds it), and the menu's name.
+inline constexpr std::string_view kGotoPage = "MANU_ACTION_GotoPage";
+inline constexpr std::string_view kMenuScreen = "menu";
 
 // The button back to the menu that every working screen carries.
 WidgetSpec MenuButtonSpec() noexcept;

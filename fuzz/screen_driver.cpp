@@ -457,7 +457,7 @@ void ScreenDriver::Press(Choices& c) {
   if (buttons.empty()) return Frame(c);
   // Mostly the screen's own buttons, so that screens are used before they are left.
   const std::vector<size_t> own = Widgets(a_->runtime, [](const WidgetSpec& s) {
-    return s.kind == WidgetKind::Button && s.action != "MANU_ACTION_GotoPage";
+    return s.kind == WidgetKind::Button && s.action != kGotoPage;
   });
   if (!own.empty() && a_->runtime.Current()->name != "menu" && c.Below(8) != 0) buttons = own;
   const size_t button = buttons[c.Below(buttons.size())];

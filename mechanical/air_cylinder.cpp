@@ -23,19 +23,18 @@ class CalculatorManager final : public Declared<CalculatorManager>, public Cylin
   float airConsumption = 0;
 
   void CalculateValues() {
-    CylinderForces::operator=(ComputeCylinderForces(ID, RD, P, E));
-    airConsumption = FreeAirConsumption(*this, P, L, SPM);
+    CylinderForces::operator=(ComputeCylinderForces(bore, rod, pressure, efficiency));
+    airConsumption = FreeAirConsumption(*this, pressure, stroke, strokesPerMinute);
   }
 
   static std::span<const Row<CalculatorManager>> Rows() {
-    using M = CalculatorManager;
-    using D = Declare<M>;
+    static constexpr std::string_view kWrites[] = {"ForwardForceAnswer", "BackwardForceAnswer", "AirConsumptionAnswer"};
     static constexpr auto rows =
         Join(std::array<Row<M>, 2>{Heading("Air cylinder"),
                                    Sketch("sketch", "Sketch of an air cylinder: bore and rod diameters, the stroke, and the "
                                           "supply pressure on the piston.", &AirCylinderSketch)},
              CylinderInputRows<M>("Supply pressure (kgf/cm², gauge)"),
-             std::array<Row<M>, 1>{D::Calculate("Calculate", "CalculateValues", &M::CalculateValues)},
+             std::array<Row<M>, 1>{D::Calculate("Calculate", "CalculateValues", &M::CalculateValues, kWrites)},
              CylinderForceRows<M>(),
              std::array<Row<M>, 2>{D::Answer("AirConsumptionAnswer", "Free-air consumption (litres per minute)",
                                              &M::airConsumption, "Litter/Min"),

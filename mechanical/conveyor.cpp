@@ -19,17 +19,17 @@ float RoundToSevenDecimals(float x) { return RoundToScale(x, 10000000.0f); }
 // Each result uses the rounded value of the one before it, as displayed.
 ConveyorDrive Drive(const ConveyorInputs& in) {
   ConveyorDrive r;
-  r.outputSpeed = RoundToWhole(in.Motor / in.GearRatio);
-  const float d = in.DrumDia / 1000.0f;  // drum diameter in m
+  r.outputSpeed = RoundToWhole(in.motorSpeed / in.reduction);
+  const float d = in.drumDiameter / 1000.0f;  // drum diameter in m
   r.beltSpeed = RoundToHundredths((d * 3.14f) * r.outputSpeed);
-  r.loadTorque = RoundToHundredths((d * (in.Friction * in.Weight)) / (in.Machine * 2.0f));
-  r.motorTorque = RoundToHundredths(r.loadTorque / (in.Geard * in.GearRatio));
-  r.actualTorque = RoundToHundredths(r.motorTorque * in.Service);
-  r.motorPower = RoundToHundredths((r.actualTorque * in.Motor) / 974.0f);  // kg·m × rpm ÷ 974 = kW
-  r.gdConveyor = RoundToHundredths((d * d) * (in.Weight * 0.5f));
-  r.gdMotor = RoundToSevenDecimals(r.gdConveyor * ((1.0f / in.GearRatio) * (1.0f / in.GearRatio)));
-  r.gdActual = RoundToSevenDecimals(r.gdMotor * in.Service);
-  r.overhungLoad = RoundToHundredths(((r.actualTorque * in.Connection) * in.Load) / ((in.GearDia * 0.5f) / 1000.0f));
+  r.loadTorque = RoundToHundredths((d * (in.friction * in.mass)) / (in.conveyorEfficiency * 2.0f));
+  r.motorTorque = RoundToHundredths(r.loadTorque / (in.reducerEfficiency * in.reduction));
+  r.actualTorque = RoundToHundredths(r.motorTorque * in.service);
+  r.motorPower = RoundToHundredths((r.actualTorque * in.motorSpeed) / 974.0f);  // kg·m × rpm ÷ 974 = kW
+  r.gdConveyor = RoundToHundredths((d * d) * (in.mass * 0.5f));
+  r.gdMotor = RoundToSevenDecimals(r.gdConveyor * ((1.0f / in.reduction) * (1.0f / in.reduction)));
+  r.gdActual = RoundToSevenDecimals(r.gdMotor * in.service);
+  r.overhungLoad = RoundToHundredths(((r.actualTorque * in.connection) * in.loadFactor) / ((in.pitchDiameter * 0.5f) / 1000.0f));
   return r;
 }
 
@@ -37,22 +37,22 @@ namespace {
 
 // Connection factor of the drive element on the output shaft.
 constexpr PresetChoice kConnectionFactors[] = {
-    Option("Chain and sprocket: 1.00", 1.0f, "1.00"),
-    Option("Gear: 1.25", 1.25f, "1.25"),
-    Option("V-belt: 1.50", 1.5f, "1.50"),
-    Option("Flat belt: 2.50", 2.5f, "2.50"),
+    Option("Chain and sprocket", "1.00"),
+    Option("Gear", "1.25"),
+    Option("V-belt", "1.50"),
+    Option("Flat belt", "2.50"),
     Custom("Other: type the factor"),
 };
 
 // Load factor, most likely for where along the output shaft the load acts (1.0 the reference
 // point).
 constexpr PresetChoice kLoadFactors[] = {
-    Option("1.10", 1.1f, "1.10"),
-    Option("1.00 (reference point)", 1.0f, "1.00"),
-    Option("0.90", 0.9f, "0.90"),
-    Option("0.80", 0.8f, "0.80"),
-    Option("0.75", 0.75f, "0.75"),
-    Option("0.70", 0.7f, "0.70"),
+    Value("1.10"),
+    Value("1.00", "reference point"),
+    Value("0.90"),
+    Value("0.80"),
+    Value("0.75"),
+    Value("0.70"),
     Custom("Other: type the factor"),
 };
 
@@ -63,31 +63,30 @@ class Conveyor final : public Declared<Conveyor>, public ConveyorInputs, public 
   // Connection before load: an unparsable custom connection factor ends the frame and so
   // leaves the load factor unrefreshed in it.
   static std::span<const Row<Conveyor>> Rows() {
-    using M = Conveyor;
-    using D = Declare<M>;
+    static constexpr std::string_view kWrites[] = {"GeardRPMAnswer", "MovingSpeedAnswer", "LoadTorqueAnswer", "MotorTorqueAnswer", "ActualTorqueAnswer", "MotorPowerAnswer", "GDConveyorAnswer", "GDMotorAnswer", "GDActualAnswer", "OHLAnswer"};
     static constexpr Row<M> rows[] = {
         Heading("Conveyor drive"),
         Sketch("sketch", "Sketch of a conveyor drive: the load on the belt, the drum and its diameter, the chain to the "
                "reducer's output shaft and the pitch diameter there, the motor, and where the connection factor "
                "(the drive element) and the load factor (where on the shaft the load acts) come in.",
                &ConveyorSketch),
-        D::Input("WeightInput", "Mass of the conveyed load (kg)", &M::Weight, "GetWeightInfo"),
-        D::Input("DrumDiaInput", "Drum diameter (mm)", &M::DrumDia, "GetDrumDiaInfo"),
-        D::Input("GearRatioInput", "Reduction ratio (motor speed ÷ output speed)", &M::GearRatio, "GetGearRatioInfo"),
+        D::Input("WeightInput", "Mass of the conveyed load (kg)", &M::mass, "GetWeightInfo"),
+        D::Input("DrumDiaInput", "Drum diameter (mm)", &M::drumDiameter, "GetDrumDiaInfo"),
+        D::Input("GearRatioInput", "Reduction ratio (motor speed ÷ output speed)", &M::reduction, "GetGearRatioInfo"),
         D::Input("GearDiaInput", "Pitch diameter of the sprocket, gear or pulley on the output shaft (mm)",
-                 &M::GearDia, "GetGearDiaInfo"),
-        D::Input("MotorInput", "Motor speed (rpm)", &M::Motor, "GetMotorInfo"),
-        D::Input("MachineInput", "Conveyor efficiency (fraction, 0.9 = 90 %)", &M::Machine, "GetMachineInfo"),
-        D::Input("GeardInput", "Reducer efficiency (fraction, 0.85 = 85 %)", &M::Geard, "GetGeardInfo"),
-        D::Input("FrictionInput", "Friction coefficient", &M::Friction, "GetFrictionInfo"),
-        D::Input("ServiceInput", "Service factor", &M::Service, "GetServiceInfo"),
-        D::Input("ConnectionInput", "Connection factor of the drive element (chain 1.00 to flat belt 2.50)", &M::Connection, "GetConnectionInfo"),
-        D::Preset("CDropdown", "Drive element on the output shaft", &M::Connection, "ConnectionInput",
+                 &M::pitchDiameter, "GetGearDiaInfo"),
+        D::Input("MotorInput", "Motor speed (rpm)", &M::motorSpeed, "GetMotorInfo"),
+        D::Input("MachineInput", "Conveyor efficiency (fraction, 0.9 = 90 %)", &M::conveyorEfficiency, "GetMachineInfo"),
+        D::Input("GeardInput", "Reducer efficiency (fraction, 0.85 = 85 %)", &M::reducerEfficiency, "GetGeardInfo"),
+        D::Input("FrictionInput", "Friction coefficient", &M::friction, "GetFrictionInfo"),
+        D::Input("ServiceInput", "Service factor", &M::service, "GetServiceInfo"),
+        D::Input("ConnectionInput", "Connection factor of the drive element (chain 1.00 to flat belt 2.50)", &M::connection, "GetConnectionInfo"),
+        D::Preset("CDropdown", "Drive element on the output shaft", &M::connection, "ConnectionInput",
                   kConnectionFactors),
-        D::Input("LoadInput", "Load position factor (where on the output shaft the load acts)", &M::Load, "GetLoadInfo"),
+        D::Input("LoadInput", "Load position factor (where on the output shaft the load acts)", &M::loadFactor, "GetLoadInfo"),
         D::Preset("LoadDropdown", "Where the load acts on the output shaft (1.00 at the reference point)",
-                  &M::Load, "LoadInput", kLoadFactors),
-        D::Calculate("Calculate", "CalculateValues", &M::CalculateValues),
+                  &M::loadFactor, "LoadInput", kLoadFactors),
+        D::Calculate("Calculate", "CalculateValues", &M::CalculateValues, kWrites),
         D::Answer("GeardRPMAnswer", "Reducer output speed", &M::outputSpeed, "R.P.M"),
         D::Answer("MovingSpeedAnswer", "Conveyor speed", &M::beltSpeed, "m/min"),
         D::Answer("LoadTorqueAnswer", "Load torque at the drum", &M::loadTorque, "kg*m"),

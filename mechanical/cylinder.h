@@ -22,7 +22,7 @@ CylinderForces ComputeCylinderForces(float bore, float rod, float pressure, floa
 
 // The inputs both screens read.
 struct CylinderInputs {
-  float ID = 0, RD = 0, P = 0, L = 0, SPM = 0, E = 0;
+  float bore = 0, rod = 0, pressure = 0, stroke = 0, strokesPerMinute = 0, efficiency = 0;
 };
 
 // The six input rows, in layout order, with the screen's own caption for the pressure.
@@ -30,12 +30,12 @@ template <class M>
 constexpr std::array<Row<M>, 6> CylinderInputRows(std::string_view pressureCaption) {
   using D = Declare<M>;
   return {
-      D::Input("IDInput", "Bore diameter (cm)", &M::ID, "GetIDInfo"),
-      D::Input("RDInput", "Rod diameter (cm)", &M::RD, "GetRDInfo"),
-      D::Input("PressInput", pressureCaption, &M::P, "GetPInfo"),
-      D::Input("StrokeLengthInput", "Stroke length (cm)", &M::L, "GetLInfo"),
-      D::Input("StrokePerMinInput", "Strokes per minute", &M::SPM, "GetSPMInfo"),
-      D::Input("CylinderEfficiencyInput", "Cylinder efficiency (fraction, 0.9 = 90 %)", &M::E, "GetEInfo"),
+      D::Input("IDInput", "Bore diameter (cm)", &M::bore, "GetIDInfo"),
+      D::Input("RDInput", "Rod diameter (cm)", &M::rod, "GetRDInfo"),
+      D::Input("PressInput", pressureCaption, &M::pressure, "GetPInfo"),
+      D::Input("StrokeLengthInput", "Stroke length (cm)", &M::stroke, "GetLInfo"),
+      D::Input("StrokePerMinInput", "Strokes per minute", &M::strokesPerMinute, "GetSPMInfo"),
+      D::Input("CylinderEfficiencyInput", "Cylinder efficiency (fraction, 0.9 = 90 %)", &M::efficiency, "GetEInfo"),
   };
 }
 

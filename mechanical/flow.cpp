@@ -21,44 +21,44 @@ namespace {
 // Specific volumes of dry saturated steam, m³/kg, by gauge pressure in bar.
 constexpr PresetChoice kSpecificVolumes[] = {
     Custom("Other: type the volume"),
-    Option("0 bar (100 °C): 1.6730", 1.673f, "1.6730"),
-    Option("1 bar: 0.8810", 0.881f, "0.8810"),
-    Option("3 bar: 0.4610", 0.461f, "0.4610"),
-    Option("5 bar: 0.3150", 0.315f, "0.3150"),
-    Option("7 bar: 0.2400", 0.24f, "0.2400"),
-    Option("10 bar: 0.1770", 0.177f, "0.1770"),
-    Option("12 bar: 0.1510", 0.151f, "0.1510"),
-    Option("14 bar: 0.1320", 0.132f, "0.1320"),
-    Option("16 bar: 0.1170", 0.117f, "0.1170"),
-    Option("18 bar: 0.1050", 0.105f, "0.1050"),
-    Option("Near 19 bar: 0.0994", 0.0994f, "0.0994"),
+    Option("0 bar (100 °C)", "1.6730"),
+    Option("1 bar", "0.8810"),
+    Option("3 bar", "0.4610"),
+    Option("5 bar", "0.3150"),
+    Option("7 bar", "0.2400"),
+    Option("10 bar", "0.1770"),
+    Option("12 bar", "0.1510"),
+    Option("14 bar", "0.1320"),
+    Option("16 bar", "0.1170"),
+    Option("18 bar", "0.1050"),
+    Option("Near 19 bar", "0.0994"),
 };
 
 class Flow final : public Declared<Flow> {
  public:
-  float Area = 0, Speed = 0, ID = 0, Speed2 = 0, SV = 0;
-  float flow = 0, flow2 = 0;
+  float area = 0, speed = 0, diameter = 0, pipeSpeed = 0, specificVolume = 0;
+  float volumeFlow = 0, pipeFlow = 0;
 
-  void CalculateValues() { flow = VolumeFlow(Area, Speed); }
-  void Calculate2Values() { flow2 = FlowPerSpecificVolume(ID, Speed2, SV); }
+  void CalculateValues() { volumeFlow = VolumeFlow(area, speed); }
+  void Calculate2Values() { pipeFlow = FlowPerSpecificVolume(diameter, pipeSpeed, specificVolume); }
 
   static std::span<const Row<Flow>> Rows() {
-    using M = Flow;
-    using D = Declare<M>;
+    static constexpr std::string_view kVolumeFlow[] = {"QuanAnswer"};
+    static constexpr std::string_view kPipeFlow[] = {"Flow2Answer"};
     static constexpr Row<M> rows[] = {
         Heading("Volume flow through a cross-section"),
-        D::Input("AreaInput", "Cross-section area (m²)", &M::Area, "GetAreaInfo"),
-        D::Input("SpeedInput", "Flow speed (m/s)", &M::Speed, "GetSpeedInfo"),
-        D::Calculate("Calculate volume flow", "CalculateValues", &M::CalculateValues),
-        D::Answer("QuanAnswer", "Volume flow", &M::flow, "m³/s"),
+        D::Input("AreaInput", "Cross-section area (m²)", &M::area, "GetAreaInfo"),
+        D::Input("SpeedInput", "Flow speed (m/s)", &M::speed, "GetSpeedInfo"),
+        D::Calculate("Calculate volume flow", "CalculateValues", &M::CalculateValues, kVolumeFlow),
+        D::Answer("QuanAnswer", "Volume flow", &M::volumeFlow, "m³/s"),
         Heading("Flow through a pipe per specific volume"),
-        D::Preset("SVDropdown", "Dry saturated steam by gauge pressure (its specific volume, m³/kg)", &M::SV, "SVInput",
+        D::Preset("SVDropdown", "Dry saturated steam by gauge pressure (its specific volume, m³/kg)", &M::specificVolume, "SVInput",
                   kSpecificVolumes),
-        D::Input("SVInput", "Specific volume (m³/kg)", &M::SV, "GetSVInfo"),
-        D::Input("IDInput", "Pipe inner diameter (mm)", &M::ID, "GetIDInfo"),
-        D::Input("Speed2Input", "Flow speed (m/s)", &M::Speed2, "GetSpeed2Info"),
-        D::Calculate("Calculate flow per specific volume", "Calculate2Values", &M::Calculate2Values),
-        D::Answer("Flow2Answer", "Flow per specific volume (m³/h; for steam, the same number in kg/h)", &M::flow2,
+        D::Input("SVInput", "Specific volume (m³/kg)", &M::specificVolume, "GetSVInfo"),
+        D::Input("IDInput", "Pipe inner diameter (mm)", &M::diameter, "GetIDInfo"),
+        D::Input("Speed2Input", "Flow speed (m/s)", &M::pipeSpeed, "GetSpeed2Info"),
+        D::Calculate("Calculate flow per specific volume", "Calculate2Values", &M::Calculate2Values, kPipeFlow),
+        D::Answer("Flow2Answer", "Flow per specific volume (m³/h; for steam, the same number in kg/h)", &M::pipeFlow,
                   "m³/h"),
     };
     return rows;

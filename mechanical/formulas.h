@@ -75,8 +75,8 @@ SpringResults Spring(float modulus, float wire, float coil, float coils, float a
 
 // Conveyor drive. Masses in kg, lengths in mm, speeds in rpm, efficiencies as fractions.
 struct ConveyorInputs {
-  float Weight = 0, DrumDia = 0, GearRatio = 0, GearDia = 0, Motor = 0, Machine = 0, Geard = 0, Friction = 0,
-        Service = 0, Connection = 0, Load = 0;
+  float mass = 0, drumDiameter = 0, reduction = 0, pitchDiameter = 0, motorSpeed = 0, conveyorEfficiency = 0,
+        reducerEfficiency = 0, friction = 0, service = 0, connection = 0, loadFactor = 0;
 };
 struct ConveyorDrive {
   float outputSpeed = 0;   // rpm, whole

@@ -25,23 +25,22 @@ class HydraulicCalculator final : public Declared<HydraulicCalculator>,
                                   public CylinderForces,
                                   public HydraulicDrive {
  public:
-  float PE = 0;
+  float pumpEfficiency = 0;
 
   void CalculateValues() {
-    CylinderForces::operator=(ComputeCylinderForces(ID, RD, P, E));
-    HydraulicDrive::operator=(OilFlowAndMotor(*this, P, L, SPM, PE));
+    CylinderForces::operator=(ComputeCylinderForces(bore, rod, pressure, efficiency));
+    HydraulicDrive::operator=(OilFlowAndMotor(*this, pressure, stroke, strokesPerMinute, pumpEfficiency));
   }
 
   static std::span<const Row<HydraulicCalculator>> Rows() {
-    using M = HydraulicCalculator;
-    using D = Declare<M>;
+    static constexpr std::string_view kWrites[] = {"ForwardForceAnswer", "BackwardForceAnswer", "OilConsumptionAnswer", "ElectricMotorAnswer"};
     static constexpr auto rows = Join(
         std::array<Row<M>, 2>{Heading("Hydraulic cylinder"),
                               Sketch("sketch", "Sketch of a hydraulic cylinder: bore and rod diameters, the stroke, and the "
                                      "working pressure of the oil on the piston.", &HydraulicCylinderSketch)},
         CylinderInputRows<M>("Working pressure (kgf/cm²)"),
-        std::array<Row<M>, 2>{D::Input("PumpEfficiencyInput", "Pump efficiency (fraction, 0.85 = 85 %)", &M::PE, "GetPEInfo"),
-                              D::Calculate("Calculate", "CalculateValues", &M::CalculateValues)},
+        std::array<Row<M>, 2>{D::Input("PumpEfficiencyInput", "Pump efficiency (fraction, 0.85 = 85 %)", &M::pumpEfficiency, "GetPEInfo"),
+                              D::Calculate("Calculate", "CalculateValues", &M::CalculateValues, kWrites)},
         CylinderForceRows<M>(),
         std::array<Row<M>, 3>{D::Answer("OilConsumptionAnswer", "Oil flow (litres per minute)", &M::oilFlow, "Litter/Min"),
                               D::Answer("ElectricMotorAnswer", "Electric motor power", &M::motorPower, "kW"),

@@ -16,26 +16,26 @@ namespace {
 
 class KPEnergy final : public Declared<KPEnergy> {
  public:
-  float WE = 0, SP = 0, WE2 = 0, GR = 0, HE = 0;
+  float kineticMass = 0, speed = 0, potentialMass = 0, gravity = 0, height = 0;
   float kinetic = 0, potential = 0;
 
-  void CalculateValues() { kinetic = KineticEnergy(WE, SP); }
-  void Calculate2Values() { potential = PotentialEnergy(WE2, GR, HE); }
+  void CalculateValues() { kinetic = KineticEnergy(kineticMass, speed); }
+  void Calculate2Values() { potential = PotentialEnergy(potentialMass, gravity, height); }
 
   static std::span<const Row<KPEnergy>> Rows() {
-    using M = KPEnergy;
-    using D = Declare<M>;
+    static constexpr std::string_view kKinetic[] = {"KineticAnswer"};
+    static constexpr std::string_view kPotential[] = {"PotentialAnswer"};
     static constexpr Row<M> rows[] = {
         Heading("Kinetic energy (½·m·v²)"),
-        D::Input("WEInput", "Mass (kg)", &M::WE, "GetWEInfo"),
-        D::Input("SPInput", "Speed (m/s)", &M::SP, "GetSPInfo"),
-        D::Calculate("Calculate kinetic energy", "CalculateValues", &M::CalculateValues),
+        D::Input("WEInput", "Mass (kg)", &M::kineticMass, "GetWEInfo"),
+        D::Input("SPInput", "Speed (m/s)", &M::speed, "GetSPInfo"),
+        D::Calculate("Calculate kinetic energy", "CalculateValues", &M::CalculateValues, kKinetic),
         D::Answer("KineticAnswer", "Kinetic energy", &M::kinetic).Unit("J"),
         Heading("Potential energy (m·g·h)"),
-        D::Input("WE2Input", "Mass (kg)", &M::WE2, "GetWE2Info"),
-        D::Input("GRInput", "Gravitational acceleration (m/s², 9.80665 standard)", &M::GR, "GetGRInfo"),
-        D::Input("HEInput", "Height (m)", &M::HE, "GetHEInfo"),
-        D::Calculate("Calculate potential energy", "Calculate2Values", &M::Calculate2Values),
+        D::Input("WE2Input", "Mass (kg)", &M::potentialMass, "GetWE2Info"),
+        D::Input("GRInput", "Gravitational acceleration (m/s², 9.80665 standard)", &M::gravity, "GetGRInfo"),
+        D::Input("HEInput", "Height (m)", &M::height, "GetHEInfo"),
+        D::Calculate("Calculate potential energy", "Calculate2Values", &M::Calculate2Values, kPotential),
         D::Answer("PotentialAnswer", "Potential energy", &M::potential).Unit("J"),
     };
     return rows;

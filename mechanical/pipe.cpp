@@ -22,24 +22,23 @@ namespace {
 
 class PipeCalculator final : public Declared<PipeCalculator>, public PipeWall {
  public:
-  float OD = 0, T = 0, Press = 0, TS = 0, WE = 0, C = 0;
+  float outside = 0, planned = 0, pressure = 0, stress = 0, weldPercent = 0, allowance = 0;
 
-  void CalculateValues() { PipeWall::operator=(RequiredWall(OD, T, Press, TS, WE, C)); }
+  void CalculateValues() { PipeWall::operator=(RequiredWall(outside, planned, pressure, stress, weldPercent, allowance)); }
 
   static std::span<const Row<PipeCalculator>> Rows() {
-    using M = PipeCalculator;
-    using D = Declare<M>;
+    static constexpr std::string_view kWrites[] = {"CalculatedPipeAnswer", "TrueAnswer"};
     static constexpr Row<M> rows[] = {
         Heading("Pipe wall thickness"),
         Sketch("sketch", "Sketch of a pipe's cross-section: the outside diameter D, the wall thickness t and the "
                "internal pressure P.", &PipeSketch),
-        D::Input("ODInput", "Outside diameter (mm)", &M::OD, "GetODInfo"),
-        D::Input("TInput", "Planned wall thickness (mm)", &M::T, "GetTInfo"),
-        D::Input("PressInput", "Design pressure (same unit as the stress, e.g. kgf/cm²)", &M::Press, "GetPressInfo"),
-        D::Input("TSInput", "Allowable stress of the material (same unit as the pressure)", &M::TS, "GetTSInfo"),
-        D::Input("WEInput", "Weld joint efficiency (%, 100 for seamless pipe)", &M::WE, "GetWEInfo"),
-        D::Input("CInput", "Corrosion allowance (mm)", &M::C, "GetCInfo"),
-        D::Calculate("Calculate", "CalculateValues", &M::CalculateValues),
+        D::Input("ODInput", "Outside diameter (mm)", &M::outside, "GetODInfo"),
+        D::Input("TInput", "Planned wall thickness (mm)", &M::planned, "GetTInfo"),
+        D::Input("PressInput", "Design pressure (same unit as the stress, e.g. kgf/cm²)", &M::pressure, "GetPressInfo"),
+        D::Input("TSInput", "Allowable stress of the material (same unit as the pressure)", &M::stress, "GetTSInfo"),
+        D::Input("WEInput", "Weld joint efficiency (%, 100 for seamless pipe)", &M::weldPercent, "GetWEInfo"),
+        D::Input("CInput", "Corrosion allowance (mm)", &M::allowance, "GetCInfo"),
+        D::Calculate("Calculate", "CalculateValues", &M::CalculateValues, kWrites),
         D::Answer("CalculatedPipeAnswer", "Required wall thickness", &M::thickness, "mm"),
         D::Verdict("TrueAnswer", "Planned thickness larger than required", &M::fits, "OK!", "False"),
         Article("About this calculation", "pipe"),

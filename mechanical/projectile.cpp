@@ -46,7 +46,7 @@ namespace {
 
 class Parabola final : public Declared<Parabola>, public HorizontalThrow, public ObliqueThrow, public FreeFall {
  public:
-  float H = 0, S = 0, S2 = 0, Angle = 0, H2 = 0;
+  float launchHeight = 0, launchSpeed = 0, obliqueSpeed = 0, angle = 0, dropHeight = 0;
   // The cases computed so far, as drawn: from the inputs and the shown results.
   std::optional<HorizontalPath> horizontalPath;
   std::optional<ObliquePath> obliquePath;
@@ -54,42 +54,43 @@ class Parabola final : public Declared<Parabola>, public HorizontalThrow, public
   std::string trajectory;
 
   void CalculateValues1() {
-    HorizontalThrow::operator=(ThrowFromHeight(H, S));
-    horizontalPath = HorizontalPath{H, HorizontalThrow::distance};
+    HorizontalThrow::operator=(ThrowFromHeight(launchHeight, launchSpeed));
+    horizontalPath = HorizontalPath{launchHeight, HorizontalThrow::distance};
     trajectory = TrajectoryFigure(horizontalPath, obliquePath, fallPath);
   }
   void CalculateValues2() {
-    ObliqueThrow::operator=(ThrowFromGround(S2, Angle));
+    ObliqueThrow::operator=(ThrowFromGround(obliqueSpeed, angle));
     obliquePath = ObliquePath{peakHeight, range};
     trajectory = TrajectoryFigure(horizontalPath, obliquePath, fallPath);
   }
   void CalculateValues3() {
-    FreeFall::operator=(FallFrom(H2));
-    fallPath = FallPath{H2};
+    FreeFall::operator=(FallFrom(dropHeight));
+    fallPath = FallPath{dropHeight};
     trajectory = TrajectoryFigure(horizontalPath, obliquePath, fallPath);
   }
 
   static std::span<const Row<Parabola>> Rows() {
-    using M = Parabola;
-    using D = Declare<M>;
+    static constexpr std::string_view kHorizontal[] = {"FTAnswer", "FDAnswer"};
+    static constexpr std::string_view kOblique[] = {"PAAnswer", "PHAnswer", "HRAnswer"};
+    static constexpr std::string_view kFall[] = {"SpeedAnswer", "TimeAnswer"};
     static constexpr Row<M> rows[] = {
         Heading("Projectile motion"),
         Heading("Horizontal throw from a height"),
-        D::Input("HInput", "Launch height (m)", &M::H, "GetHInfo"),
-        D::Input("SInput", "Horizontal launch speed (m/s)", &M::S, "GetSInfo"),
-        D::Calculate("Calculate horizontal throw", "CalculateValues1", &M::CalculateValues1),
+        D::Input("HInput", "Launch height (m)", &M::launchHeight, "GetHInfo"),
+        D::Input("SInput", "Horizontal launch speed (m/s)", &M::launchSpeed, "GetSInfo"),
+        D::Calculate("Calculate horizontal throw", "CalculateValues1", &M::CalculateValues1, kHorizontal),
         D::Answer("FTAnswer", "Flight time", &M::flightTime, "sec"),
         D::Answer("FDAnswer", "Horizontal distance travelled", &M::distance, "m"),
         Heading("Oblique throw from the ground"),
-        D::Input("S2Input", "Launch speed (m/s)", &M::S2, "GetS2Info"),
-        D::Input("AngleInput", "Launch angle above the horizontal (degrees)", &M::Angle, "GetAngleInfo"),
-        D::Calculate("Calculate oblique throw", "CalculateValues2", &M::CalculateValues2),
+        D::Input("S2Input", "Launch speed (m/s)", &M::obliqueSpeed, "GetS2Info"),
+        D::Input("AngleInput", "Launch angle above the horizontal (degrees)", &M::angle, "GetAngleInfo"),
+        D::Calculate("Calculate oblique throw", "CalculateValues2", &M::CalculateValues2, kOblique),
         D::Answer("PAAnswer", "Time to the top of the path", &M::timeToTop, "sec"),
         D::Answer("PHAnswer", "Peak height", &M::peakHeight, "m"),
         D::Answer("HRAnswer", "Horizontal range", &M::range, "m"),
         Heading("Free fall"),
-        D::Input("H2Input", "Drop height (m)", &M::H2, "GetH2Info"),
-        D::Calculate("Calculate free fall", "CalculateValues3", &M::CalculateValues3),
+        D::Input("H2Input", "Drop height (m)", &M::dropHeight, "GetH2Info"),
+        D::Calculate("Calculate free fall", "CalculateValues3", &M::CalculateValues3, kFall),
         D::Answer("SpeedAnswer", "Speed on arrival", &M::arrivalSpeed, "m/sec"),
         D::Answer("TimeAnswer", "Fall time", &M::fallTime, "sec"),
         D::Drawing("trajectory", "The computed throws drawn to scale: the horizontal throw from its height, the oblique "

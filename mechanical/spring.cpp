@@ -11,8 +11,8 @@ namespace engcalc {
 SpringResults Spring(float modulus, float wire, float coil, float coils, float active, float freeHeight,
                      float deflection) {
   SpringResults r;
-  // The mean coil diameter goes through a rounded sum, so it is not always CD itself: SD 0.8,
-  // CD 16 gives D just below 16, and a constant of 0.025 exactly shows as 0.03.
+  // The mean coil diameter goes through a rounded sum, so it is not always `coil` itself: wire
+  // 0.8, coil 16 gives D just below 16, and a constant of 0.025 exactly shows as 0.03.
   const float D = (wire + coil) - wire;
   r.constant = RoundToHundredths((modulus * (wire * (wire * (wire * wire)))) / (active * (D * (D * (D * 8.0f)))));
   r.load = RoundToHundredths(r.constant * deflection);  // from the displayed constant
@@ -26,33 +26,32 @@ namespace {
 
 // Shear modulus of the wire material, kg/mm².
 constexpr PresetChoice kShearModuli[] = {
-    Option("Spring steel: 8000", 8000.0f, "8000"),
-    Option("Stainless steel wire: 7000", 7000.0f, "7000"),
+    Option("Spring steel", "8000"),
+    Option("Stainless steel wire", "7000"),
     Custom("Other: type the modulus"),
 };
 
 class SpringCalculator final : public Declared<SpringCalculator>, public SpringResults {
  public:
-  float HT = 0, SD = 0, CD = 0, NT = 0, NE = 0, FH = 0, PL = 0;
+  float modulus = 0, wire = 0, coil = 0, coils = 0, active = 0, freeHeight = 0, deflection = 0;
 
-  void CalculateValues() { SpringResults::operator=(Spring(HT, SD, CD, NT, NE, FH, PL)); }
+  void CalculateValues() { SpringResults::operator=(Spring(modulus, wire, coil, coils, active, freeHeight, deflection)); }
 
   static std::span<const Row<SpringCalculator>> Rows() {
-    using M = SpringCalculator;
-    using D = Declare<M>;
+    static constexpr std::string_view kWrites[] = {"SpringConstantAnswer", "LoadAnswer", "SpringPichAnswer", "SolidHeightAnswer", "SpringLengthAnswer"};
     static constexpr Row<M> rows[] = {
         Heading("Coil spring"),
         Sketch("sketch", "Sketch of a coil spring: the wire diameter d, the mean coil diameter D, the active coils n, "
                "the free height and the load F.", &SpringSketch),
-        D::Input("HTInput", "Shear modulus of the wire (kg/mm²)", &M::HT, "GetHTInfo"),
-        D::Preset("HTDropdown", "Wire material (its shear modulus, kg/mm²)", &M::HT, "HTInput", kShearModuli),
-        D::Input("SDInput", "Wire diameter (mm)", &M::SD, "GetSDInfo"),
-        D::Input("CDInput", "Mean coil diameter (mm)", &M::CD, "GetCDInfo"),
-        D::Input("NTInput", "Total number of coils", &M::NT, "GetNTInfo"),
-        D::Input("NEInput", "Number of active coils", &M::NE, "GetNEInfo"),
-        D::Input("FHInput", "Free height (mm)", &M::FH, "GetFHInfo"),
-        D::Input("PLInput", "Deflection for the load (mm)", &M::PL, "GetPLInfo"),
-        D::Calculate("Calculate", "CalculateValues", &M::CalculateValues),
+        D::Input("HTInput", "Shear modulus of the wire (kg/mm²)", &M::modulus, "GetHTInfo"),
+        D::Preset("HTDropdown", "Wire material (its shear modulus, kg/mm²)", &M::modulus, "HTInput", kShearModuli),
+        D::Input("SDInput", "Wire diameter (mm)", &M::wire, "GetSDInfo"),
+        D::Input("CDInput", "Mean coil diameter (mm)", &M::coil, "GetCDInfo"),
+        D::Input("NTInput", "Total number of coils", &M::coils, "GetNTInfo"),
+        D::Input("NEInput", "Number of active coils", &M::active, "GetNEInfo"),
+        D::Input("FHInput", "Free height (mm)", &M::freeHeight, "GetFHInfo"),
+        D::Input("PLInput", "Deflection for the load (mm)", &M::deflection, "GetPLInfo"),
+        D::Calculate("Calculate", "CalculateValues", &M::CalculateValues, kWrites),
         D::Answer("SpringConstantAnswer", "Spring constant", &M::constant, "kg/mm"),
         D::Answer("LoadAnswer", "Load at the deflection", &M::load, "kg"),
         D::Answer("SpringPichAnswer", "Coil pitch", &M::pitch, "mm"),

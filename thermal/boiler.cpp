@@ -7,11 +7,11 @@
 namespace engcalc {
 
 float BoilerEfficiencyConsumption(const BoilerInputs& in) {
-  return RoundToHundredths(in.AS * (in.TH - in.WT) / (in.HV * in.BE) * 100.0f);
+  return RoundToHundredths(in.steamOutput * (in.steamEnthalpy - in.feedWater) / (in.heatingValue * in.efficiency) * 100.0f);
 }
 
 float SteamBoilerConsumption(const BoilerInputs& in) {
-  return RoundToHundredths(in.AS * (in.TH - in.WT) / ((in.BE / 100.0f) * in.HV));
+  return RoundToHundredths(in.steamOutput * (in.steamEnthalpy - in.feedWater) / ((in.efficiency / 100.0f) * in.heatingValue));
 }
 
 std::vector<std::string> FuelKindNames() {
@@ -20,36 +20,43 @@ std::vector<std::string> FuelKindNames() {
   return kinds;
 }
 
+std::vector<std::string> SteamEnthalpyCaptions() {
+  std::vector<std::string> captions{std::string(kSteamEnthalpies[0].caption)};
+  for (const size_t row : kEnthalpyRows) captions.push_back(SteamRowPressure(row));
+  return captions;
+}
+
 namespace {
+
+// A boiler screen: the shared model and rows, with the screen's own calculation and title.
+template <class M, float (*Consumption)(const BoilerInputs&)>
+class BoilerScreen : public Declared<M>, public BoilerModel {
+ public:
+  void CalculateValues() { consumption = Consumption(*this); }
+  static std::span<const Row<M>> Rows() {
+    static constexpr auto rows = BoilerRows<M>(M::kTitle);
+    return rows;
+  }
+};
 
 // Boiler fuel consumption: the steam's heat per hour over the product of heating value and
 // efficiency, then scaled by 100 for the percent.
-class BoilerEffi final : public Declared<BoilerEffi>, public BoilerModel {
+class BoilerEffi final : public BoilerScreen<BoilerEffi, &BoilerEfficiencyConsumption> {
  public:
-  void CalculateValues() { consumption = BoilerEfficiencyConsumption(*this); }
-  static std::span<const Row<BoilerEffi>> Rows() {
-    static constexpr auto rows = BoilerRows<BoilerEffi>("Boiler fuel consumption");
-    return rows;
-  }
+  static constexpr std::string_view kTitle = "Boiler fuel consumption";
 };
 
 // Steam boiler fuel consumption: the efficiency is made a fraction first, and the steam's heat
 // per hour is divided by the fraction times the heating value.
-class Steamboiler final : public Declared<Steamboiler>, public BoilerModel {
+class Steamboiler final : public BoilerScreen<Steamboiler, &SteamBoilerConsumption> {
  public:
-  void CalculateValues() { consumption = SteamBoilerConsumption(*this); }
-  static std::span<const Row<Steamboiler>> Rows() {
-    static constexpr auto rows = BoilerRows<Steamboiler>("Steam boiler fuel consumption");
-    return rows;
-  }
+  static constexpr std::string_view kTitle = "Steam boiler fuel consumption";
 };
 
 }  // namespace
 
-const ScreenLayout& BoilerEfficiencyScreen() {
-  return ScreenOf<BoilerEffi>("boiler-efficiency", "Boiler fuel consumption");
-}
+const ScreenLayout& BoilerEfficiencyScreen() { return ScreenOf<BoilerEffi>("boiler-efficiency", BoilerEffi::kTitle); }
 
-const ScreenLayout& SteamBoilerScreen() { return ScreenOf<Steamboiler>("steam-boiler", "Steam boiler fuel consumption"); }
+const ScreenLayout& SteamBoilerScreen() { return ScreenOf<Steamboiler>("steam-boiler", Steamboiler::kTitle); }
 
 }  // namespace engcalc

@@ -18,15 +18,14 @@ class HeatingValue final : public Declared<HeatingValue> {
   std::string higher, lower, higherToe, lowerToe, unit;
 
   bool Refresh() {
-    const auto rows = FuelRows();
-    if (fuel < 0 || fuel >= static_cast<int64_t>(rows.size())) return false;
-    const FuelRow& row = rows[static_cast<size_t>(fuel)];
+    const FuelRow* row = TableRow(FuelRows(), fuel);
+    if (row == nullptr) return false;
     // Whole numbers and "-" carry no point, so only the oil equivalents change with the format.
-    higher = Stored(row.higher);
-    lower = Stored(row.lower);
-    higherToe = Stored(row.higherToe);
-    lowerToe = Stored(row.lowerToe);
-    unit = row.unit;
+    higher = Stored(row->higher);
+    lower = Stored(row->lower);
+    higherToe = Stored(row->higherToe);
+    lowerToe = Stored(row->lowerToe);
+    unit = row->unit;
     return true;
   }
 
@@ -37,8 +36,6 @@ class HeatingValue final : public Declared<HeatingValue> {
   }
 
   static std::span<const Row<HeatingValue>> Rows() {
-    using M = HeatingValue;
-    using D = Declare<M>;
     static constexpr Row<M> rows[] = {
         Heading("Fuel heating values"),
         D::Choice("FuelDropdown", "Fuel or energy form", &M::Fuels, &M::fuel),

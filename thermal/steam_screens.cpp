@@ -1,18 +1,17 @@
 // The steam and water screens: `steam-properties` (one state from two of its properties) and
-// `steam-saturation` (liquid and vapour in equilibrium). Each is one table of rows in layout
-// order; the layout and the binding come from it. Every edit and every selection recomputes
-// all answers through the model (thermal/steam_model.h), which reads the inputs to 64 bits and
-// says in MessageAnswer what is wrong instead of failing: no parse error leaves these screens.
+// `steam-saturation` (liquid and vapour in equilibrium), each a declaration of rows in layout
+// order. Their inputs are Fields: every edit and every selection recomputes all answers by one
+// call of the model (thermal/steam_model.h), which reads the texts to 64 bits and says in
+// MessageAnswer what is wrong instead of failing: no parse error leaves these screens.
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/figures/plots.h"
-#include "app/main_page.h"
+#include "app/screen.h"
 #include "app/screens.h"
 #include "thermal/steam_model.h"
 
@@ -21,225 +20,164 @@ namespace engcalc {
 namespace {
 
 using steam_screen::PropertiesAnswers;
-using steam_screen::PropertiesInputs;
 using steam_screen::SaturationAnswers;
-using steam_screen::SaturationInputs;
 
 constexpr std::string_view kRecompute = "Recompute";
 constexpr std::string_view kModeDropdown = "ModeDropdown";
+constexpr std::string_view kPressureUnitCaption = "Pressure unit (g: gauge, above the atmosphere)";
 
-// The modes of each screen, as bits of the inputs that only some of them read.
-constexpr uint32_t Modes(std::initializer_list<int> modes) {
-  uint32_t bits = 0;
-  for (int m : modes) bits |= 1u << m;
-  return bits;
-}
+// The options of ModeDropdown, in the order of steam_screen::kPropertiesModes and
+// kSaturationModes.
+enum class PropertiesMode { PT, PH, PS, PX, TX };
+enum class SaturationMode { ByPressure, ByTemperature };
 
-// One row: an input field (its text goes to `text`), a drop-down (its index to `index`, its
-// options from `options`), an answer (its text from `answer`) or the T–s figure.
-template <class In, class Out>
-struct SteamRow {
-  WidgetKind kind;
-  std::string_view name;
-  std::string_view caption;
-  std::string_view In::*text = nullptr;
-  int64_t In::*index = nullptr;
-  std::span<const std::string_view> options = {};
-  std::string Out::*answer = nullptr;
-  uint32_t modes = 0;  // an input that only these modes read (bit k: ModeDropdown index k); 0: all
+// What both screens read: the selected indices and the texts of the fields both have, copied
+// into the model's inputs of type In.
+struct SteamEntries {
+  int64_t mode = 0, pressureUnit = 0, temperatureUnit = 0, energyUnit = 0;
+  std::string pressureText, temperatureText;
+
+  template <class In>
+  In Inputs() const {
+    In in;
+    in.mode = mode;
+    in.pressureUnit = pressureUnit;
+    in.temperatureUnit = temperatureUnit;
+    in.energyUnit = energyUnit;
+    in.pressure = pressureText;
+    in.temperature = temperatureText;
+    return in;
+  }
 };
 
-template <class In, class Out>
-constexpr SteamRow<In, Out> Field(std::string_view name, std::string_view caption, std::string_view In::*text,
-                                  uint32_t modes = 0) {
-  return {WidgetKind::Input, name, caption, text, nullptr, {}, nullptr, modes};
+// A field or drop-down of a steam screen: every edit and selection recomputes the screen.
+template <class M>
+constexpr Row<M> LiveField(std::string_view name, std::string_view caption, std::string M::*text, uint32_t modes) {
+  return Declare<M>::Field(name, caption, text, kRecompute, &M::Recompute).ShownFor(kModeDropdown, modes);
 }
-template <class In, class Out>
-constexpr SteamRow<In, Out> List(std::string_view name, std::string_view caption, int64_t In::*index,
-                                 std::span<const std::string_view> options) {
-  return {WidgetKind::Dropdown, name, caption, nullptr, index, options};
-}
-template <class In, class Out>
-constexpr SteamRow<In, Out> Answer(std::string_view name, std::string_view caption, std::string Out::*answer) {
-  return {WidgetKind::Label, name, caption, nullptr, nullptr, {}, answer};
+template <class M>
+constexpr Row<M> LiveChoice(std::string_view name, std::string_view caption, std::span<const std::string_view> options,
+                            int64_t M::*index) {
+  return Declare<M>::Choice(name, caption, options, index, kRecompute, &M::Recompute);
 }
 
-template <class In, class Out>
-std::vector<WidgetSpec> WidgetsOf(std::string_view heading, std::span<const SteamRow<In, Out>> rows) {
-  std::vector<WidgetSpec> widgets{HeadingSpec(heading)};
-  for (const SteamRow<In, Out>& row : rows) {
-    switch (row.kind) {
-      case WidgetKind::Input: {
-        WidgetSpec field = InputSpec(row.name, row.caption, kRecompute);
-        if (row.modes != 0) {
-          field.shownWith = kModeDropdown;
-          field.shownFor = row.modes;
-        }
-        widgets.push_back(std::move(field));
-        break;
-      }
-      case WidgetKind::Dropdown: {
-        WidgetSpec list = DropdownSpec(row.name, row.caption, std::vector<std::string>(row.options.begin(), row.options.end()));
-        list.action = kRecompute;
-        widgets.push_back(std::move(list));
-        break;
-      }
-      case WidgetKind::Label: widgets.push_back(LabelSpec(row.name, row.caption)); break;
-      default: widgets.push_back(FigureSpec(row.name, row.caption)); break;
-    }
-  }
-  widgets.push_back(MenuButtonSpec());
-  return widgets;
+// The pressure and the temperature with their units, which both screens ask for, each field
+// shown for the modes given.
+template <class M>
+constexpr std::array<Row<M>, 4> EntryRows(uint32_t pressureModes, uint32_t temperatureModes) {
+  return {
+      LiveField<M>("PressureInput", "Pressure", &M::pressureText, pressureModes),
+      LiveChoice<M>("PressureUnitDropdown", kPressureUnitCaption, steam_screen::kPressureUnits, &M::pressureUnit),
+      LiveField<M>("TemperatureInput", "Temperature", &M::temperatureText, temperatureModes),
+      LiveChoice<M>("TemperatureUnitDropdown", "Temperature unit", steam_screen::kTemperatureUnits, &M::temperatureUnit),
+  };
 }
 
-// The controller of a steam screen with rows R: binds every row by name, and on each edit or
-// selection gathers the inputs, asks the model and writes every answer.
-template <class In, class Out, class Screen>
-class SteamController : public ScreenController {
+class SteamProperties final : public Declared<SteamProperties>, public SteamEntries, public PropertiesAnswers {
  public:
-  void Bind(Binder& b) override {
-    const auto rows = Screen::Rows();
-    widgets_.assign(rows.size(), Bound{});
-    for (size_t i = 0; i < rows.size(); ++i) {
-      switch (rows[i].kind) {
-        case WidgetKind::Input: b.Widget(rows[i].name, widgets_[i].input); break;
-        case WidgetKind::Dropdown: b.Widget(rows[i].name, widgets_[i].list); break;
-        case WidgetKind::Label: b.Widget(rows[i].name, widgets_[i].label); break;
-        default: b.Widget(rows[i].name, widgets_[i].figure); break;
-      }
-    }
-    b.Operation(kRecompute, [this] { Recompute(); });
+  static constexpr std::string_view kLibrary = "steam";
+  static constexpr std::string_view kTitle = "Steam and water properties";
+
+  std::string enthalpyText, entropyText, qualityText;
+  std::string diagram;
+
+  void Recompute() {
+    auto in = Inputs<steam_screen::PropertiesInputs>();
+    in.enthalpy = enthalpyText;
+    in.entropy = entropyText;
+    in.quality = qualityText;
+    PropertiesAnswers::operator=(steam_screen::SteamProperties(in, format()));
+    diagram = Diagram();
+  }
+
+  static std::span<const Row<SteamProperties>> Rows() {
+    using enum PropertiesMode;
+    static constexpr auto rows = Join(
+        std::to_array<Row<M>>({
+            Heading(kTitle),
+            LiveChoice<M>(kModeDropdown, "Known properties", steam_screen::kPropertiesModes, &M::mode),
+        }),
+        EntryRows<M>(Modes(PT, PH, PS, PX), Modes(PT, TX)),
+        std::to_array<Row<M>>({
+            LiveField<M>("EnthalpyInput", "Specific enthalpy", &M::enthalpyText, Modes(PH)),
+            LiveField<M>("EntropyInput", "Specific entropy", &M::entropyText, Modes(PS)),
+            LiveField<M>("QualityInput", "Dryness fraction (vapour mass fraction, 0 to 1)", &M::qualityText,
+                         Modes(PX, TX)),
+            LiveChoice<M>("EnergyUnitDropdown", "Energy unit", steam_screen::kEnergyUnitOptions, &M::energyUnit),
+            D::Text("PhaseAnswer", "Phase", &M::phase),
+            D::Text("PressureAnswer", "Pressure", &M::pressure),
+            D::Text("TemperatureAnswer", "Temperature", &M::temperature),
+            D::Text("DensityAnswer", "Density", &M::density),
+            D::Text("SpecificVolumeAnswer", "Specific volume", &M::volume),
+            D::Text("EnthalpyAnswer", "Specific enthalpy", &M::enthalpy),
+            D::Text("EntropyAnswer", "Specific entropy", &M::entropy),
+            D::Text("InternalEnergyAnswer", "Specific internal energy", &M::internalEnergy),
+            D::Text("CpAnswer", "Isobaric heat capacity cp", &M::cp),
+            D::Text("CvAnswer", "Isochoric heat capacity cv", &M::cv),
+            D::Text("SpeedOfSoundAnswer", "Speed of sound", &M::speed),
+            D::Text("QualityAnswer", "Dryness fraction (wet steam only)", &M::quality),
+            D::Text("MessageAnswer", "Note", &M::message),
+            D::Drawing("ts-diagram",
+                       "Temperature–entropy diagram: the saturation curve, the isobar of the pressure and the state",
+                       &M::diagram),
+        }));
+    return rows;
   }
 
  private:
-  struct Bound {
-    InputField* input = nullptr;
-    Dropdown* list = nullptr;
-    Label* label = nullptr;
-    Figure* figure = nullptr;
-  };
+  // The T–s diagram of the state found; empty while there is none.
+  std::string Diagram() const {
+    if (!message.empty() || phase.empty()) return {};
+    const steam_screen::TsDiagram d = steam_screen::TsDiagramOf(state, temperatureUnit);
+    const std::string t = "T (" + std::string(steam_screen::kTemperatureUnits[temperatureUnit]) + ")";
+    return TsDiagramFigure(d.liquid, d.vapour, d.isobar, d.state, "s (kJ/(kg·K))", t, pressure);
+  }
+};
+
+class SteamSaturation final : public Declared<SteamSaturation>, public SteamEntries, public SaturationAnswers {
+ public:
+  static constexpr std::string_view kLibrary = "steam";
+  static constexpr std::string_view kTitle = "Saturated steam at any pressure";
 
   void Recompute() {
-    const auto rows = Screen::Rows();
-    In in;
-    for (size_t i = 0; i < rows.size(); ++i) {
-      if (rows[i].text) in.*rows[i].text = widgets_[i].input->text;
-      if (rows[i].index) in.*rows[i].index = widgets_[i].list->value;
-    }
-    const Out out = Screen::Answers(in, format());
-    for (size_t i = 0; i < rows.size(); ++i) {
-      if (rows[i].answer) widgets_[i].label->text = out.*rows[i].answer;
-      if (widgets_[i].figure) widgets_[i].figure->text = Screen::FigureOf(in, out);
-    }
+    SaturationAnswers::operator=(steam_screen::SteamSaturation(Inputs<steam_screen::SaturationInputs>(), format()));
   }
 
-  std::vector<Bound> widgets_;
-};
-
-using PropertiesRow = SteamRow<PropertiesInputs, PropertiesAnswers>;
-using SaturationRow = SteamRow<SaturationInputs, SaturationAnswers>;
-
-class SteamProperties final : public SteamController<PropertiesInputs, PropertiesAnswers, SteamProperties> {
- public:
-  static std::span<const PropertiesRow> Rows() {
-    using In = PropertiesInputs;
-    using Out = PropertiesAnswers;
-    static constexpr PropertiesRow rows[] = {
-        List<In, Out>("ModeDropdown", "Known properties", &In::mode, steam_screen::kPropertiesModes),
-        Field<In, Out>("PressureInput", "Pressure", &In::pressure, Modes({0, 1, 2, 3})),
-        List<In, Out>("PressureUnitDropdown", "Pressure unit (g: gauge, above the atmosphere)", &In::pressureUnit,
-                      steam_screen::kPressureUnits),
-        Field<In, Out>("TemperatureInput", "Temperature", &In::temperature, Modes({0, 4})),
-        List<In, Out>("TemperatureUnitDropdown", "Temperature unit", &In::temperatureUnit, steam_screen::kTemperatureUnits),
-        Field<In, Out>("EnthalpyInput", "Specific enthalpy", &In::enthalpy, Modes({1})),
-        Field<In, Out>("EntropyInput", "Specific entropy", &In::entropy, Modes({2})),
-        Field<In, Out>("QualityInput", "Dryness fraction (vapour mass fraction, 0 to 1)", &In::quality, Modes({3, 4})),
-        List<In, Out>("EnergyUnitDropdown", "Energy unit", &In::energyUnit, steam_screen::kEnergyUnitOptions),
-        Answer<In, Out>("PhaseAnswer", "Phase", &Out::phase),
-        Answer<In, Out>("PressureAnswer", "Pressure", &Out::pressure),
-        Answer<In, Out>("TemperatureAnswer", "Temperature", &Out::temperature),
-        Answer<In, Out>("DensityAnswer", "Density", &Out::density),
-        Answer<In, Out>("SpecificVolumeAnswer", "Specific volume", &Out::volume),
-        Answer<In, Out>("EnthalpyAnswer", "Specific enthalpy", &Out::enthalpy),
-        Answer<In, Out>("EntropyAnswer", "Specific entropy", &Out::entropy),
-        Answer<In, Out>("InternalEnergyAnswer", "Specific internal energy", &Out::internalEnergy),
-        Answer<In, Out>("CpAnswer", "Isobaric heat capacity cp", &Out::cp),
-        Answer<In, Out>("CvAnswer", "Isochoric heat capacity cv", &Out::cv),
-        Answer<In, Out>("SpeedOfSoundAnswer", "Speed of sound", &Out::speed),
-        Answer<In, Out>("QualityAnswer", "Dryness fraction (wet steam only)", &Out::quality),
-        Answer<In, Out>("MessageAnswer", "Note", &Out::message),
-        {WidgetKind::Figure, "ts-diagram",
-         "Temperature–entropy diagram: the saturation curve, the isobar of the pressure and the state"},
-    };
+  static std::span<const Row<SteamSaturation>> Rows() {
+    using enum SaturationMode;
+    static constexpr auto rows = Join(
+        std::to_array<Row<M>>({
+            Heading(kTitle),
+            LiveChoice<M>(kModeDropdown, "Saturation given", steam_screen::kSaturationModes, &M::mode),
+        }),
+        EntryRows<M>(Modes(ByPressure), Modes(ByTemperature)),
+        std::to_array<Row<M>>({
+            LiveChoice<M>("EnergyUnitDropdown", "Energy unit", steam_screen::kEnergyUnitOptions, &M::energyUnit),
+            D::Text("PressureAnswer", "Saturation pressure", &M::pressure),
+            D::Text("TemperatureAnswer", "Saturation temperature", &M::temperature),
+            D::Text("LiquidDensityAnswer", "Density of the liquid", &M::liquidDensity),
+            D::Text("VapourDensityAnswer", "Density of the vapour", &M::vapourDensity),
+            D::Text("LiquidVolumeAnswer", "Specific volume of the liquid", &M::liquidVolume),
+            D::Text("VapourVolumeAnswer", "Specific volume of the vapour", &M::vapourVolume),
+            D::Text("LiquidEnthalpyAnswer", "Enthalpy of the liquid (sensible heat)", &M::liquidEnthalpy),
+            D::Text("VapourEnthalpyAnswer", "Enthalpy of the vapour (total heat)", &M::vapourEnthalpy),
+            D::Text("LatentHeatAnswer", "Latent heat of evaporation", &M::latentHeat),
+            D::Text("LiquidEntropyAnswer", "Entropy of the liquid", &M::liquidEntropy),
+            D::Text("VapourEntropyAnswer", "Entropy of the vapour", &M::vapourEntropy),
+            D::Text("MessageAnswer", "Note", &M::message),
+        }));
     return rows;
   }
-  static PropertiesAnswers Answers(const PropertiesInputs& in, const NumberFormat& format) {
-    return steam_screen::SteamProperties(in, format);
-  }
-  static std::string FigureOf(const PropertiesInputs& in, const PropertiesAnswers& out) {
-    if (!out.message.empty() || out.phase.empty()) return {};
-    const steam_screen::TsDiagram d = steam_screen::TsDiagramOf(out.state, in.temperatureUnit);
-    const auto points = [](const std::vector<steam_screen::TsPoint>& from) {
-      std::vector<TsPoint> to;
-      to.reserve(from.size());
-      for (const steam_screen::TsPoint& p : from) to.push_back({p.s, p.t});
-      return to;
-    };
-    const std::string t = "T (" + std::string(steam_screen::kTemperatureUnits[in.temperatureUnit]) + ")";
-    return TsDiagramFigure(points(d.liquid), points(d.vapour), points(d.isobar), TsPoint{d.state.s, d.state.t},
-                           "s (kJ/(kg·K))", t, out.pressure);
-  }
 };
-
-class SteamSaturation final : public SteamController<SaturationInputs, SaturationAnswers, SteamSaturation> {
- public:
-  static std::span<const SaturationRow> Rows() {
-    using In = SaturationInputs;
-    using Out = SaturationAnswers;
-    static constexpr SaturationRow rows[] = {
-        List<In, Out>("ModeDropdown", "Saturation given", &In::mode, steam_screen::kSaturationModes),
-        Field<In, Out>("PressureInput", "Pressure", &In::pressure, Modes({0})),
-        List<In, Out>("PressureUnitDropdown", "Pressure unit (g: gauge, above the atmosphere)", &In::pressureUnit,
-                      steam_screen::kPressureUnits),
-        Field<In, Out>("TemperatureInput", "Temperature", &In::temperature, Modes({1})),
-        List<In, Out>("TemperatureUnitDropdown", "Temperature unit", &In::temperatureUnit, steam_screen::kTemperatureUnits),
-        List<In, Out>("EnergyUnitDropdown", "Energy unit", &In::energyUnit, steam_screen::kEnergyUnitOptions),
-        Answer<In, Out>("PressureAnswer", "Saturation pressure", &Out::pressure),
-        Answer<In, Out>("TemperatureAnswer", "Saturation temperature", &Out::temperature),
-        Answer<In, Out>("LiquidDensityAnswer", "Density of the liquid", &Out::liquidDensity),
-        Answer<In, Out>("VapourDensityAnswer", "Density of the vapour", &Out::vapourDensity),
-        Answer<In, Out>("LiquidVolumeAnswer", "Specific volume of the liquid", &Out::liquidVolume),
-        Answer<In, Out>("VapourVolumeAnswer", "Specific volume of the vapour", &Out::vapourVolume),
-        Answer<In, Out>("LiquidEnthalpyAnswer", "Enthalpy of the liquid (sensible heat)", &Out::liquidEnthalpy),
-        Answer<In, Out>("VapourEnthalpyAnswer", "Enthalpy of the vapour (total heat)", &Out::vapourEnthalpy),
-        Answer<In, Out>("LatentHeatAnswer", "Latent heat of evaporation", &Out::latentHeat),
-        Answer<In, Out>("LiquidEntropyAnswer", "Entropy of the liquid", &Out::liquidEntropy),
-        Answer<In, Out>("VapourEntropyAnswer", "Entropy of the vapour", &Out::vapourEntropy),
-        Answer<In, Out>("MessageAnswer", "Note", &Out::message),
-    };
-    return rows;
-  }
-  static SaturationAnswers Answers(const SaturationInputs& in, const NumberFormat& format) {
-    return steam_screen::SteamSaturation(in, format);
-  }
-  static std::string FigureOf(const SaturationInputs&, const SaturationAnswers&) { return {}; }
-};
-
-template <class Screen>
-ScreenLayout SteamLayout(std::string_view name, std::string_view title) {
-  return {std::string(name), std::string(title), {Make<Screen>, Make<MainPage>}, WidgetsOf(title, Screen::Rows()), true, "steam"};
-}
 
 }  // namespace
 
 const ScreenLayout& SteamPropertiesScreen() {
-  static const ScreenLayout layout = SteamLayout<SteamProperties>("steam-properties", "Steam and water properties");
-  return layout;
+  return ScreenOf<SteamProperties>("steam-properties", SteamProperties::kTitle);
 }
 
 const ScreenLayout& SteamSaturationScreen() {
-  static const ScreenLayout layout = SteamLayout<SteamSaturation>("steam-saturation", "Saturated steam at any pressure");
-  return layout;
+  return ScreenOf<SteamSaturation>("steam-saturation", SteamSaturation::kTitle);
 }
 
 }  // namespace engcalc

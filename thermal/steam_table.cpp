@@ -18,28 +18,25 @@ class SteamTable final : public Declared<SteamTable> {
   std::string temperature, volume, sensible, latent, total;
 
   bool Refresh() {
-    const auto rows = SteamRows();
-    if (pressure < 0 || pressure >= static_cast<int64_t>(rows.size())) return false;
-    const SteamRow& row = rows[static_cast<size_t>(pressure)];
-    temperature = Stored(row.temperature);
-    volume = Stored(row.volume);
-    sensible = Stored(row.sensible);
-    latent = Stored(row.latent);
-    total = Stored(row.total);
+    const SteamRow* row = TableRow(SteamRows(), pressure);
+    if (row == nullptr) return false;
+    temperature = Stored(row->temperature);
+    volume = Stored(row->volume);
+    sensible = Stored(row->sensible);
+    latent = Stored(row->latent);
+    total = Stored(row->total);
     return true;
   }
 
   static std::vector<std::string> Pressures() {
     std::vector<std::string> pressures;
     for (size_t n = 0; n < SteamRows().size(); ++n) {
-      pressures.push_back(std::to_string(n) + " kgf/cm² gauge" + (n == 0 ? " (atmospheric)" : ""));
+      pressures.push_back(SteamRowPressure(n) + (n == 0 ? " (atmospheric)" : ""));
     }
     return pressures;
   }
 
   static std::span<const Row<SteamTable>> Rows() {
-    using M = SteamTable;
-    using D = Declare<M>;
     static constexpr Row<M> rows[] = {
         Heading("Saturated steam table"),
         D::Choice("PressureDropdown", "Steam pressure (kgf/cm², gauge)", &M::Pressures, &M::pressure),

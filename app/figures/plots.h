@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "thermal/steam_model.h"
+
 namespace engcalc {
 
 // The paths drawn, named apart from the projectile screen's results of the same throws.
@@ -35,10 +37,9 @@ std::string TrajectoryFigure(const std::optional<HorizontalPath>& horizontal,
                              const std::optional<ObliquePath>& oblique,
                              const std::optional<FallPath>& fall);
 
-struct TsPoint {
-  double s;  // specific entropy, kJ/(kg·K)
-  double t;  // temperature, in the unit of the diagram's caption
-};
+// A point of the diagram: specific entropy s in kJ/(kg·K), temperature t in the unit of the
+// diagram's caption; the steam model's own points, drawn as it gives them.
+using TsPoint = steam_screen::TsPoint;
 
 // Temperature against entropy: the saturation curve (`liquid` and `vapour`, each ordered from
 // its lowest temperature up to the critical point, joined there), the isobar through the state

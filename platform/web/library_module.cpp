@@ -32,18 +32,11 @@ __attribute__((export_name("engcalc_result"))) void* engcalc_result() { return r
 
 // 1 and the result in place, or 0 when the state has no value (or the call is unknown).
 __attribute__((export_name("engcalc_call"))) int engcalc_call(int call, double a, double b) {
-  switch (call) {
-    case kFromPT: return Put(FromPT(a, b));
-    case kFromPH: return Put(FromPH(a, b));
-    case kFromPS: return Put(FromPS(a, b));
-    case kFromPX: return Put(FromPX(a, b));
-    case kFromTX: return Put(FromTX(a, b));
-    case kSaturationAtP: return Put(SaturationAtP(a));
-    case kSaturationAtT: return Put(SaturationAtT(a));
-    case kSaturationPressure: return Put(SaturationPressure(a));
-    case kSaturationTemperature: return Put(SaturationTemperature(a));
-    default: return 0;
-  }
+  return []<size_t... I>(int number, double x, double y, std::index_sequence<I...>) {
+    int answered = 0;
+    (void)((number == static_cast<int>(I) && (answered = Put(Invoke(std::get<I>(kCalls), x, y)), true)) || ...);
+    return answered;
+  }(call, a, b, std::make_index_sequence<kCallCount>{});
 }
 
 }  // extern "C"

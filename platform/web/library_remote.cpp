@@ -24,23 +24,26 @@ namespace {
 
 using namespace library_calls;
 
-template <class T>
-std::optional<T> Ask(Call call, double a, double b = 0) {
-  T value;
-  if (engcalc_js_call_library("steam", call, a, b, &value, sizeof(T)) != 1) return std::nullopt;
+// Asks the library module for call F, whose number is its place in the list of calls.
+template <auto F>
+auto Ask(double a, double b = 0) -> decltype(Invoke(F, a, b)) {
+  typename decltype(Invoke(F, a, b))::value_type value;
+  constexpr int call = NumberOf<F>();
+  static_assert(call >= 0, "a call of the library that library_calls.h does not list");
+  if (engcalc_js_call_library("steam", call, a, b, &value, sizeof value) != 1) return std::nullopt;
   return value;
 }
 
 }  // namespace
 
-std::optional<State> FromPT(double p, double T) { return Ask<State>(kFromPT, p, T); }
-std::optional<State> FromPH(double p, double h) { return Ask<State>(kFromPH, p, h); }
-std::optional<State> FromPS(double p, double s) { return Ask<State>(kFromPS, p, s); }
-std::optional<State> FromPX(double p, double x) { return Ask<State>(kFromPX, p, x); }
-std::optional<State> FromTX(double T, double x) { return Ask<State>(kFromTX, T, x); }
-std::optional<Saturation> SaturationAtP(double p) { return Ask<Saturation>(kSaturationAtP, p); }
-std::optional<Saturation> SaturationAtT(double T) { return Ask<Saturation>(kSaturationAtT, T); }
-std::optional<double> SaturationPressure(double T) { return Ask<double>(kSaturationPressure, T); }
-std::optional<double> SaturationTemperature(double p) { return Ask<double>(kSaturationTemperature, p); }
+std::optional<State> FromPT(double p, double T) { return Ask<&FromPT>(p, T); }
+std::optional<State> FromPH(double p, double h) { return Ask<&FromPH>(p, h); }
+std::optional<State> FromPS(double p, double s) { return Ask<&FromPS>(p, s); }
+std::optional<State> FromPX(double p, double x) { return Ask<&FromPX>(p, x); }
+std::optional<State> FromTX(double T, double x) { return Ask<&FromTX>(T, x); }
+std::optional<Saturation> SaturationAtP(double p) { return Ask<&SaturationAtP>(p); }
+std::optional<Saturation> SaturationAtT(double T) { return Ask<&SaturationAtT>(T); }
+std::optional<double> SaturationPressure(double T) { return Ask<&SaturationPressure>(T); }
+std::optional<double> SaturationTemperature(double p) { return Ask<&SaturationTemperature>(p); }
 
 }  // namespace engcalc::if97

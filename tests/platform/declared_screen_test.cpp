@@ -1,10 +1,12 @@
 // A declared screen made up for the test, run through engcalc's script runner: what each kind
-// of row does (core/declaration.h), the selection event of a drop-down, and figures, which the
-// runner neither prints nor lets a script name.
+// of row does (core/declaration.h), the selection event of a drop-down, a live screen of Fields,
+// and figures, which the runner neither prints nor lets a script name.
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/screen.h"
 #include "platform/headless/script_runner.h"
@@ -13,7 +15,7 @@
 namespace engcalc {
 namespace {
 
-constexpr PresetChoice kFactors[] = {Option("Two: 2.0", 2.0f, "2.0"), Custom("Other: type it")};
+constexpr PresetChoice kFactors[] = {Option("Two", "2.0"), Custom("Other: type it")};
 
 class Doubler final : public Declared<Doubler> {
  public:
@@ -34,6 +36,7 @@ class Doubler final : public Declared<Doubler> {
   static std::span<const Row<Doubler>> Rows() {
     using M = Doubler;
     using D = Declare<M>;
+    static constexpr std::string_view kProducts[] = {"ProductAnswer", "BigAnswer"};
     static constexpr Row<M> rows[] = {
         Heading("Doubler"),
         Sketch("sketch", "A line", "line part 0 0 1 1"),
@@ -42,7 +45,7 @@ class Doubler final : public Declared<Doubler> {
         D::Preset("FactorDropdown", "Factor", &M::factor, "FactorInput", kFactors),
         D::Choice("ModeDropdown", "Mode", &M::Modes, &M::mode, "OnMode", &M::ModeChanged),
         D::Text("ModeAnswer", "Mode", &M::modeText),
-        D::Calculate("Multiply", "Multiply", &M::Multiply),
+        D::Calculate("Multiply", "Multiply", &M::Multiply, kProducts),
         D::Answer("ProductAnswer", "Product", &M::product, "kg").Prefix("="),
         D::Verdict("BigAnswer", "More than 10", &M::big, "OK!", "False"),
         D::Drawing("trajectory", "The product", &M::drawing),
@@ -51,15 +54,52 @@ class Doubler final : public Declared<Doubler> {
   }
 };
 
-const ScreenLayout* const kScreens[] = {&ScreenOf<Doubler>("doubler", "Doubler")};
+// A live screen: two Fields the model reads itself, a mode that shows one of them, and answers
+// from one call; and a button that writes one of the two answers below it.
+class Echo final : public Declared<Echo> {
+ public:
+  int64_t mode = 0;
+  std::string first, second, joined, calls, count;
+  float length = 0, untouched = 0;
+  int recomputes = 0;
+
+  void Recompute() {
+    joined = (mode == 1 ? second : first) + "|" + std::to_string(mode);
+    calls = std::to_string(++recomputes);
+  }
+  void Measure() {
+    length = static_cast<float>(joined.size());
+    untouched = 99;
+  }
+
+  static std::span<const Row<Echo>> Rows() {
+    using M = Echo;
+    using D = Declare<M>;
+    static constexpr std::string_view kModes[] = {"First", "Second"};
+    static constexpr std::string_view kLength[] = {"LengthAnswer"};
+    static constexpr Row<M> rows[] = {
+        D::Choice("ModeDropdown", "Mode", kModes, &M::mode, "Recompute", &M::Recompute),
+        D::Field("FirstInput", "First", &M::first, "Recompute", &M::Recompute).ShownFor("ModeDropdown", Modes(0)),
+        D::Field("SecondInput", "Second", &M::second, "Recompute", &M::Recompute).ShownFor("ModeDropdown", Modes(1)),
+        D::Text("JoinedAnswer", "Joined", &M::joined),
+        D::Text("CallsAnswer", "Calls", &M::calls),
+        D::Calculate("Measure", "Measure", &M::Measure, kLength),
+        D::Answer("LengthAnswer", "Length", &M::length),
+        D::Answer("UntouchedAnswer", "Not written by Measure", &M::untouched),
+    };
+    return rows;
+  }
+};
+
+const ScreenLayout* const kScreens[] = {&ScreenOf<Doubler>("doubler", "Doubler"), &ScreenOf<Echo>("echo", "Echo")};
 
 struct ScriptRun {
   int status;
   std::string out, err;
 };
 
-ScriptRun RunText(const std::string& script) {
-  std::istringstream in("open doubler\n" + script);
+ScriptRun RunText(const std::string& script, const std::string& screen = "doubler") {
+  std::istringstream in("open " + screen + "\n" + script);
   std::ostringstream out, err;
   const int status = RunScript(in, out, err, kScreens);
   return {status, out.str(), err.str()};
@@ -81,7 +121,7 @@ TEST(DeclaredScreen, RowsGiveLayoutBindingAndInitialState) {
   EXPECT_EQ(layout.widgets[8].suffix, "kg");
 }
 
-TEST(DeclaredScreen, CalculationWritesTheAnswersBelowItThroughTheDisplayRule) {
+TEST(DeclaredScreen, CalculationWritesItsAnswersThroughTheDisplayRule) {
   const ScriptRun run = RunText(
       "type XInput 2.5\nframe\nexpect FactorInput 2.0\nexpect ProductAnswer \"\"\npress Multiply\n"
       "expect ProductAnswer =5kg\nexpect BigAnswer False\n"
@@ -120,6 +160,58 @@ TEST(DeclaredScreen, FiguresAreNotScriptWidgetsButTheHostSeesTheirTexts) {
   runtime.Edit(*runtime.FindWidget("FactorInput"), "3");
   runtime.Press(*runtime.FindButton("Multiply", std::nullopt));
   EXPECT_EQ(runtime.Widgets()[trajectory].figure.text, "line path 0 0 12 1");
+}
+
+TEST(DeclaredScreen, FieldsAndSelectionsRecomputeEveryTextByOneCall) {
+  // The texts go to the model as typed, in any format and unparsable too; each event is one call.
+  const ScriptRun run = RunText(
+      "type FirstInput \"1,5 abc\"\nexpect JoinedAnswer \"1,5 abc|0\"\nexpect CallsAnswer 1\n"
+      "type SecondInput 2\nexpect JoinedAnswer \"1,5 abc|0\"\nexpect CallsAnswer 2\n"
+      "select ModeDropdown 1\nexpect JoinedAnswer 2|1\nexpect CallsAnswer 3\nframe 3\nexpect CallsAnswer 3\n",
+      "echo");
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_EQ(run.out.find("@error"), std::string::npos) << run.out;
+  const ScreenLayout& layout = *kScreens[1];
+  EXPECT_TRUE(layout.live);
+  EXPECT_FALSE(kScreens[0]->live);
+  // One operation for the three rows, and the rows each mode shows.
+  EXPECT_EQ(layout.widgets[0].action, "Recompute");
+  EXPECT_EQ(layout.widgets[1].action, "Recompute");
+  EXPECT_EQ(layout.widgets[0].options, (std::vector<std::string>{"First", "Second"}));
+  EXPECT_EQ(layout.widgets[1].shownWith, "ModeDropdown");
+  EXPECT_EQ(layout.widgets[1].shownFor, 1u);
+  EXPECT_EQ(layout.widgets[2].shownFor, 2u);
+  EXPECT_TRUE(layout.widgets[3].shownWith.empty());
+}
+
+TEST(DeclaredScreen, ACalculationWritesOnlyTheAnswersItNames) {
+  const ScriptRun run = RunText("type FirstInput abc\npress Measure\nexpect LengthAnswer 5\n"
+                                "expect UntouchedAnswer \"\"\n", "echo");
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+}
+
+// A declaration whose button names a row that is no answer does not load.
+class Misnamed final : public Declared<Misnamed> {
+ public:
+  float x = 0;
+  void Run() {}
+  static std::span<const Row<Misnamed>> Rows() {
+    using M = Misnamed;
+    using D = Declare<M>;
+    static constexpr std::string_view kWrites[] = {"XInput"};
+    static constexpr Row<M> rows[] = {
+        D::Input("XInput", "x", &M::x, "GetXInfo"),
+        D::Calculate("Run", "Run", &M::Run, kWrites),
+    };
+    return rows;
+  }
+};
+
+TEST(DeclaredScreen, AButtonThatNamesNoAnswerRowIsAnError) {
+  const ScreenLayout* const screens[] = {&ScreenOf<Misnamed>("misnamed", "Misnamed")};
+  NullHost host;
+  Runtime runtime(screens, host);
+  EXPECT_THROW(runtime.Load("misnamed"), std::logic_error);
 }
 
 }  // namespace
