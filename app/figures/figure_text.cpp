@@ -127,18 +127,22 @@ double Scaled(double magnitude, int k) {
 // decide.
 SixDigits RoundToSix(double value) {
   const double magnitude = std::fabs(value);
-  int exp2 = 0;
-  std::frexp(magnitude, &exp2);  // magnitude in [2^(exp2-1), 2^exp2)
-  // floor(log10(2^(exp2-1))): the decimal exponent or one less (log10 2 is irrational, so the
-  // product is never within rounding of a whole number for these exponents).
-  int exponent = static_cast<int>(std::floor((exp2 - 1) * 0.30102999566398120));
+  uint64_t bits;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52);
+  if (biased == 0) return RoundToSixExact(value);  // subnormal
+  // floor(log10(2^(biased - 1023))): the decimal exponent or one less. (log10 2 is irrational,
+  // so the product is never within rounding of a whole number for these exponents.)
+  const double estimate = (biased - 1023) * 0.30102999566398120;
+  int exponent = static_cast<int>(estimate);
+  if (estimate < exponent) --exponent;
   if (5 - exponent > kMaxExactPow10 || exponent + 1 - 5 > kMaxExactPow10) return RoundToSixExact(value);
   double s = Scaled(magnitude, 5 - exponent);
   if (s >= 1e6) s = Scaled(magnitude, 5 - ++exponent);
-  const double whole = std::floor(s);
-  const double fraction = s - whole;  // exact
+  const uint32_t whole = static_cast<uint32_t>(s);  // s is positive: its floor
+  const double fraction = s - whole;              // exact
   if (fraction == 0.5) return RoundToSixExact(value);
-  uint32_t q = static_cast<uint32_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  const uint32_t q = whole + (fraction > 0.5 ? 1 : 0);
   if (q >= 1000000) return {100000, exponent + 1};
   return {q, exponent};
 }
@@ -153,9 +157,16 @@ char* WriteNumber(double value, char* out) {
     return out;
   }
   const SixDigits six = RoundToSix(value);
+  // The six digits, two at a time.
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
   char digits[6];
-  uint32_t q = six.digits;
-  for (int i = 5; i >= 0; --i, q /= 10) digits[i] = static_cast<char>('0' + q % 10);
+  const uint32_t q = six.digits;
+  std::memcpy(digits, kPairs + 2 * (q / 10000), 2);
+  std::memcpy(digits + 2, kPairs + 2 * (q / 100 % 100), 2);
+  std::memcpy(digits + 4, kPairs + 2 * (q % 100), 2);
   int count = 6;  // significant digits, trailing zeros dropped
   while (count > 1 && digits[count - 1] == '0') --count;
   const int exponent = six.exponent;
@@ -200,7 +211,8 @@ std::string FigureNumber(double value) {
   // Written here rather than by printf, whose decimal point is the C locale's (a comma under
   // some) and which would bring in the C library's whole number formatting.
   char buffer[kMaxNumberLength];
-  return std::string(buffer, WriteNumber(value, buffer));
+  const char* end = WriteNumber(value, buffer);
+  return std::string(buffer, static_cast<size_t>(end - buffer));
 }
 
 void FigureText::Begin(std::string_view command) {
@@ -222,7 +234,8 @@ void FigureText::Number(double value) {
   }
   char buffer[kMaxNumberLength + 1];
   buffer[0] = ' ';
-  line_.append(buffer, WriteNumber(value, buffer + 1));
+  const char* end = WriteNumber(value, buffer + 1);
+  line_.append(buffer, static_cast<size_t>(end - buffer));
 }
 
 void FigureText::Label(std::string_view label) {
@@ -274,6 +287,7 @@ FigureText& FigureText::Points(std::string_view command, std::string_view cls, s
   if (points.size() < least) return *this;
   Begin(command);
   Word(cls);
+  line_.reserve(line_.size() + points.size() * 2 * (kMaxNumberLength + 1));  // one allocation
   for (const FigurePoint& p : points) {
     Number(p.x);
     Number(p.y);
