@@ -3,6 +3,8 @@
 //   NumberText       vs std::to_chars(float, general, 7)   (speed reference only: not exact)
 //   ParseNumber      vs std::from_chars(double) and a cast to float
 //   one frame of the heaviest screens vs 16 reference formattings
+//   edits and their frames on steam-properties (its figure included) vs the pressure converter's,
+//   through the runner as `engcalc` runs a script of them
 // Both sides of a pair get the same inputs; results are consumed so no work is dropped. Each
 // ratio comes from the two sides run in turn, in short slices (a pass over the inputs), many
 // times over after warm-up slices: the median of the slices' ratios. A shared machine's slower
@@ -15,12 +17,16 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/registry.h"
+#include "platform/headless/script_runner.h"
 #include "platform/null_host.h"
 
 namespace engcalc {
@@ -128,6 +134,56 @@ struct FrameOp {
   }
 };
 
+// An edit of one field and the frame after it, as a keystroke on the page: the texts taken in
+// turn, so that each edit changes the value; `setup` edits are made once, when it is made.
+struct EditOp {
+  const char* screen;
+  const char* field;
+  std::vector<std::string> texts;
+  std::shared_ptr<NullHost> host = std::make_shared<NullHost>();
+  std::shared_ptr<Runtime> runtime = std::make_shared<Runtime>(AllScreens(), *host);
+  size_t input = 0;
+  bool loaded = false;
+  EditOp(const char* s, const char* f, std::vector<std::string> t,
+         std::initializer_list<std::pair<const char*, const char*>> setup = {})
+      : screen(s), field(f), texts(std::move(t)) {
+    loaded = runtime->Load(screen);
+    for (const auto& [name, text] : setup) {
+      const auto widget = runtime->FindWidget(name);
+      loaded = loaded && widget;
+      if (loaded) runtime->Edit(*widget, text);
+    }
+    const auto widget = runtime->FindWidget(field);
+    loaded = loaded && widget && !texts.empty();
+    if (loaded) input = *widget;
+  }
+  void operator()(size_t i) const {
+    runtime->Edit(input, texts[i % texts.size()]);
+    runtime->RunFrame();
+    benchmark::ClobberMemory();
+  }
+};
+
+// The same edits through the runner, as `engcalc` runs a script: the screen opened, the setup
+// typed, then `edits` lines of `type FIELD TEXT` each followed by `frame`. One operation is one
+// whole script; what it prints is dropped.
+struct ScriptOp {
+  std::string script;
+  ScriptOp(const EditOp& edit, std::initializer_list<std::pair<const char*, const char*>> setup, size_t edits) {
+    script = std::string("open ") + edit.screen + "\n";
+    for (const auto& [name, text] : setup) script += std::string("type ") + name + " " + QuoteText(text) + "\n";
+    for (size_t i = 0; i < edits; ++i) {
+      script += std::string("type ") + edit.field + " " + QuoteText(edit.texts[i % edit.texts.size()]) + "\nframe\n";
+    }
+  }
+  void operator()(size_t) const {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    const int status = RunScript(in, out, err, AllScreens());
+    benchmark::DoNotOptimize(status);
+  }
+};
+
 struct SixteenFormattingsOp {
   ToCharsOp one{&ScreenFloats()};
   void operator()(size_t i) const {
@@ -147,7 +203,8 @@ constexpr int kRounds = 801;
 constexpr int kWarmupRounds = 40;
 
 template <class Ours, class Reference>
-double PairedRatio(const Ours& ours, const Reference& reference, size_t slice) {
+double PairedRatio(const Ours& ours, const Reference& reference, size_t slice, int rounds = kRounds,
+                   int warmupRounds = kWarmupRounds) {
   using Clock = std::chrono::steady_clock;
   const auto timed = [slice](const auto& op) {
     const auto start = Clock::now();
@@ -155,7 +212,7 @@ double PairedRatio(const Ours& ours, const Reference& reference, size_t slice) {
     return std::chrono::duration<double>(Clock::now() - start).count();
   };
   std::vector<double> ratios;
-  for (int round = 0; round < kWarmupRounds + kRounds; ++round) {
+  for (int round = 0; round < warmupRounds + rounds; ++round) {
     double a, b;
     if (round % 2) {
       b = timed(reference);
@@ -164,7 +221,7 @@ double PairedRatio(const Ours& ours, const Reference& reference, size_t slice) {
       a = timed(ours);
       b = timed(reference);
     }
-    if (round >= kWarmupRounds) ratios.push_back(a / b);
+    if (round >= warmupRounds) ratios.push_back(a / b);
   }
   std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
   return ratios[ratios.size() / 2];
@@ -179,9 +236,25 @@ int main(int argc, char** argv) {
   const ToCharsOp toCharsRandom{&RandomFloats()}, toCharsScreen{&ScreenFloats()};
   const FrameOp power("power", "NBInput", "1234.5"), energy("energy", "NBInput", "1234.5"),
       conveyor("conveyor", "WeightInput", "1000");
+  // Temperatures at 10 MPa through compressed water, the saturation line and superheated
+  // steam (°C, the first unit), against values of the pressure converter.
+  const std::initializer_list<std::pair<const char*, const char*>> steamSetup = {{"PressureInput", "10"}};
+  const EditOp steamEdit("steam-properties", "TemperatureInput",
+                         {"20", "150", "250", "310", "311.5", "320", "350", "400", "450", "500", "600", "700", "800"},
+                         steamSetup);
+  const EditOp converterEdit("pressure", "NBInput",
+                             {"1", "2.5", "10", "101.325", "0.5", "750", "1234.5", "3", "42", "0.01", "68", "5", "9.81"});
   for (const FrameOp* frame : {&power, &energy, &conveyor}) {
     if (!frame->loaded) {
       std::fprintf(stderr, "native bench: no screen %s\n", frame->screen);
+      return 1;
+    }
+  }
+  constexpr size_t kScriptEdits = 200;
+  const ScriptOp steamScript(steamEdit, steamSetup, kScriptEdits), converterScript(converterEdit, {}, kScriptEdits);
+  for (const EditOp* edit : {&steamEdit, &converterEdit}) {
+    if (!edit->loaded) {
+      std::fprintf(stderr, "native bench: no screen %s with field %s\n", edit->screen, edit->field);
       return 1;
     }
   }
@@ -194,6 +267,10 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("frame/power", Bench<FrameOp>, power);
   benchmark::RegisterBenchmark("frame/energy", Bench<FrameOp>, energy);
   benchmark::RegisterBenchmark("frame/conveyor", Bench<FrameOp>, conveyor);
+  benchmark::RegisterBenchmark("edit/steam-properties", Bench<EditOp>, steamEdit);
+  benchmark::RegisterBenchmark("edit/pressure", Bench<EditOp>, converterEdit);
+  benchmark::RegisterBenchmark("runner/steam-properties 200 edits", Bench<ScriptOp>, steamScript);
+  benchmark::RegisterBenchmark("runner/pressure 200 edits", Bench<ScriptOp>, converterScript);
   benchmark::RegisterBenchmark("16 formattings", Bench<SixteenFormattingsOp>, SixteenFormattingsOp{});
 
   std::vector<char*> args(argv, argv + argc);
@@ -221,8 +298,9 @@ int main(int argc, char** argv) {
       {"power frame / 16 formattings", 1.5, PairedRatio(power, SixteenFormattingsOp{}, 256)},
       {"energy frame / 16 formattings", 1.5, PairedRatio(energy, SixteenFormattingsOp{}, 256)},
       {"conveyor frame / 16 formattings", 1.5, PairedRatio(conveyor, SixteenFormattingsOp{}, 256)},
+      {"steam-properties edit / converter edit", 3.0, PairedRatio(steamScript, converterScript, 1, 101, 5)},
   };
-  std::printf("\n%-42s %8s %6s (median of %d paired slices)\n", "ratio", "measured", "goal", kRounds);
+  std::printf("\n%-42s %8s %6s (median of %d paired slices, %d for the edits)\n", "ratio", "measured", "goal", kRounds, 101);
   for (const Pair& p : pairs) {
     std::printf("%-42s %8.2f %6.2f %s\n", p.name, p.ratio, p.goal, p.ratio <= p.goal ? "met" : "MISSED");
   }

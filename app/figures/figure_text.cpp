@@ -69,7 +69,9 @@ struct SixDigits {
   int exponent;
 };
 
-SixDigits RoundToSix(double value) {
+// The exact path, for any finite non-zero value: the quotient of the value's binary fraction
+// by a power of ten, in whole numbers.
+SixDigits RoundToSixExact(double value) {
   uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
   const int biased = static_cast<int>((bits >> 52) & 0x7ff);
@@ -108,39 +110,109 @@ SixDigits RoundToSix(double value) {
   }
 }
 
+// The powers of ten that a double holds exactly.
+constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kMaxExactPow10 = 22;
+
+// magnitude * 10^k in one correctly rounded operation (|k| <= 22).
+double Scaled(double magnitude, int k) {
+  return k >= 0 ? magnitude * kExactPow10[k] : magnitude / kExactPow10[-k];
+}
+
+// The fast path. From 1e-17 to 1e28 the value scales to its six digits (below 2^20) by one
+// exact power of ten in one correctly rounded operation. Rounding is monotonic and every half
+// n + 0.5 there is a double, so the scaled double lies on the same side of each half as the
+// true product, or on the half itself: only then, and outside that range, does the exact path
+// decide.
+SixDigits RoundToSix(double value) {
+  const double magnitude = std::fabs(value);
+  uint64_t bits;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52);
+  if (biased == 0) return RoundToSixExact(value);  // subnormal
+  // floor(log10(2^(biased - 1023))): the decimal exponent or one less. (log10 2 is irrational,
+  // so the product is never within rounding of a whole number for these exponents.)
+  const double estimate = (biased - 1023) * 0.30102999566398120;
+  int exponent = static_cast<int>(estimate);
+  if (estimate < exponent) --exponent;
+  if (5 - exponent > kMaxExactPow10 || exponent + 1 - 5 > kMaxExactPow10) return RoundToSixExact(value);
+  double s = Scaled(magnitude, 5 - exponent);
+  if (s >= 1e6) s = Scaled(magnitude, 5 - ++exponent);
+  const uint32_t whole = static_cast<uint32_t>(s);  // s is positive: its floor
+  const double fraction = s - whole;              // exact
+  if (fraction == 0.5) return RoundToSixExact(value);
+  const uint32_t q = whole + (fraction > 0.5 ? 1 : 0);
+  if (q >= 1000000) return {100000, exponent + 1};
+  return {q, exponent};
+}
+
+// Writes the figure text of a finite value at `out` (at most kMaxNumberLength characters) and
+// returns the end.
+constexpr size_t kMaxNumberLength = 16;  // "-1.23457e+308"
+
+char* WriteNumber(double value, char* out) {
+  if (value == 0) {  // also minus zero
+    *out++ = '0';
+    return out;
+  }
+  const SixDigits six = RoundToSix(value);
+  // The six digits, two at a time.
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char digits[6];
+  const uint32_t q = six.digits;
+  std::memcpy(digits, kPairs + 2 * (q / 10000), 2);
+  std::memcpy(digits + 2, kPairs + 2 * (q / 100 % 100), 2);
+  std::memcpy(digits + 4, kPairs + 2 * (q % 100), 2);
+  int count = 6;  // significant digits, trailing zeros dropped
+  while (count > 1 && digits[count - 1] == '0') --count;
+  const int exponent = six.exponent;
+  if (value < 0) *out++ = '-';
+  if (exponent < -4 || exponent >= 6) {
+    *out++ = digits[0];
+    if (count > 1) {
+      *out++ = '.';
+      for (int i = 1; i < count; ++i) *out++ = digits[i];
+    }
+    int e = exponent < 0 ? -exponent : exponent;
+    *out++ = 'e';
+    *out++ = exponent < 0 ? '-' : '+';
+    if (e >= 100) {
+      *out++ = static_cast<char>('0' + e / 100);
+      e %= 100;
+    }
+    *out++ = static_cast<char>('0' + e / 10);
+    *out++ = static_cast<char>('0' + e % 10);
+    return out;
+  }
+  if (exponent >= 0) {
+    // exponent + 1 whole digits (up to six), then what is left of the fraction.
+    for (int i = 0; i <= exponent; ++i) *out++ = digits[i];
+    if (count > exponent + 1) {
+      *out++ = '.';
+      for (int i = exponent + 1; i < count; ++i) *out++ = digits[i];
+    }
+    return out;
+  }
+  *out++ = '0';
+  *out++ = '.';
+  for (int i = 0; i < -exponent - 1; ++i) *out++ = '0';
+  for (int i = 0; i < count; ++i) *out++ = digits[i];
+  return out;
+}
+
 }  // namespace
 
 std::string FigureNumber(double value) {
-  if (value == 0 || !std::isfinite(value)) return "0";  // also minus zero
+  if (!std::isfinite(value)) return "0";
   // Written here rather than by printf, whose decimal point is the C locale's (a comma under
   // some) and which would bring in the C library's whole number formatting.
-  const SixDigits six = RoundToSix(value);
-  const std::string digits = std::to_string(six.digits);
-  const int exponent = six.exponent;
-  std::string out = value < 0 ? "-" : "";
-  if (exponent < -4 || exponent >= 6) {
-    out += digits[0];
-    std::string fraction = digits.substr(1);
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    if (!fraction.empty()) out += "." + fraction;
-    const int e = exponent < 0 ? -exponent : exponent;
-    out += exponent < 0 ? "e-" : "e+";
-    if (e < 10) out += '0';
-    out += std::to_string(e);
-    return out;
-  }
-  std::string whole, fraction;
-  if (exponent >= 0) {
-    whole = digits.substr(0, static_cast<std::size_t>(exponent) + 1);
-    fraction = digits.substr(static_cast<std::size_t>(exponent) + 1);
-  } else {
-    whole = "0";
-    fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  }
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  out += whole;
-  if (!fraction.empty()) out += "." + fraction;
-  return out;
+  char buffer[kMaxNumberLength];
+  const char* end = WriteNumber(value, buffer);
+  return std::string(buffer, static_cast<size_t>(end - buffer));
 }
 
 void FigureText::Begin(std::string_view command) {
@@ -160,8 +232,10 @@ void FigureText::Number(double value) {
     bad_ = true;
     return;
   }
-  line_ += ' ';
-  line_ += FigureNumber(value);
+  char buffer[kMaxNumberLength + 1];
+  buffer[0] = ' ';
+  const char* end = WriteNumber(value, buffer + 1);
+  line_.append(buffer, static_cast<size_t>(end - buffer));
 }
 
 void FigureText::Label(std::string_view label) {
@@ -213,6 +287,7 @@ FigureText& FigureText::Points(std::string_view command, std::string_view cls, s
   if (points.size() < least) return *this;
   Begin(command);
   Word(cls);
+  line_.reserve(line_.size() + points.size() * 2 * (kMaxNumberLength + 1));  // one allocation
   for (const FigurePoint& p : points) {
     Number(p.x);
     Number(p.y);

@@ -135,12 +135,22 @@ class Runner {
       Arity(w, 3, 3);
       const std::optional<size_t> index = Find(w[1]);
       if (!index) throw ScriptError("no widget named " + MessageWord(w[1]) + " on screen " + runtime_.Current()->name);
-      const std::string found = Shown(runtime_.Widgets()[*index]);
-      const bool isList = runtime_.Widgets()[*index].spec->kind == WidgetKind::Dropdown;
-      const std::string expected = isList ? w[2] : QuoteText(w[2]);
-      if (found != expected) {
-        failure = "expected " + w[1] + " " + expected + ", found " + found;
-        return false;
+      const WidgetState& widget = runtime_.Widgets()[*index];
+      if (widget.spec->kind == WidgetKind::Dropdown) {
+        const std::string found = std::to_string(widget.dropdown.value);
+        if (w[2] != found) {
+          failure = "expected " + w[1] + " " + (IsIndex(w[2]) ? w[2] : MessageWord(w[2])) + ", found " + found;
+          return false;
+        }
+      } else {
+        // A button or caption shows no text: no expectation holds for it.
+        const std::string* found = widget.spec->kind == WidgetKind::Input   ? &widget.input.text
+                                   : widget.spec->kind == WidgetKind::Label ? &widget.label.text
+                                                                            : nullptr;
+        if (!found || w[2] != *found) {
+          failure = "expected " + w[1] + " " + MessageWord(w[2]) + ", found" + (found ? " " + MessageWord(*found) : "");
+          return false;
+        }
       }
     } else if (command == "ads") {
       Arity(w, 2, 2);
@@ -158,6 +168,12 @@ class Runner {
   static void Arity(const std::vector<std::string>& w, size_t least, size_t most) {
     if (w.size() < least) throw ScriptError(w[0] + ": missing word");
     if (w.size() > most) throw ScriptError(w[0] + ": extra word " + MessageWord(w[most]));
+  }
+
+  // A short word of digits, perhaps signed: written as it is, as a drop-down's index is.
+  static bool IsIndex(std::string_view word) {
+    if (!word.empty() && (word[0] == '-' || word[0] == '+')) word.remove_prefix(1);
+    return !word.empty() && word.size() <= 20 && word.find_first_not_of("0123456789") == std::string_view::npos;
   }
 
   void Frame() {

@@ -175,6 +175,56 @@ TEST(FigureNumber, MatchesPrintfSixSignificantDigits) {
   }
 }
 
+// The values near a rounding boundary, where a scaled product in double can fall on the wrong
+// side: the doubles nearest the decimal halves d.dddddd5 × 10^k and their neighbours a few ulps
+// away, powers of ten and 999999.5 × 10^k with theirs, and floats and doubles of every
+// magnitude a figure draws, spread evenly over their exponents.
+TEST(FigureNumber, MatchesPrintfNearEveryRoundingBoundary) {
+  std::setlocale(LC_NUMERIC, "C");
+  std::vector<double> values;
+  uint64_t state = 0x2545f4914f6cdd1du;
+  const auto next = [&state] {
+    state ^= state >> 12;
+    state ^= state << 25;
+    state ^= state >> 27;
+    return state * 0x2545f4914f6cdd1du;
+  };
+  char text[64];
+  for (int k = -30; k <= 30; ++k) {
+    for (const char* mantissa : {"1", "9.999995", "9.999994999", "1.000005", "999999.5", "99999.95"}) {
+      std::snprintf(text, sizeof text, "%se%d", mantissa, k);
+      values.push_back(std::strtod(text, nullptr));
+    }
+    for (int i = 0; i < 200; ++i) {
+      // Seven digits ending in 5: the sixth-digit half of a random six-digit number.
+      std::snprintf(text, sizeof text, "%llu5e%d", static_cast<unsigned long long>(100000 + next() % 900000), k - 6);
+      values.push_back(std::strtod(text, nullptr));
+    }
+  }
+  for (int i = 0; i < 20000; ++i) {
+    const double exponent = static_cast<double>(next() % 60000) / 1000.0 - 25.0;  // 1e-25 to 1e35
+    const double mantissa = 1.0 + static_cast<double>(next() >> 11) * 0x1p-53;
+    const double v = std::pow(10.0, exponent) * mantissa;
+    values.push_back(v);
+    values.push_back(static_cast<float>(v));
+  }
+  size_t checked = 0;
+  for (const double v : values) {
+    ASSERT_TRUE(std::isfinite(v) && v != 0) << v;
+    double w = v;
+    for (int step = 0; step < 3; ++step) w = std::nextafter(w, 0.0);  // three ulps below
+    for (int step = 0; step < 7; ++step, w = std::nextafter(w, 2 * v)) {
+      for (const double x : {w, -w}) {
+        char expected[40];
+        std::snprintf(expected, sizeof expected, "%.6g", x);
+        ASSERT_EQ(FigureNumber(x), expected) << std::hexfloat << x;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 400000u);
+}
+
 TEST(FigureText, LeavesOutWhatCannotBeDrawnAndKeepsLabelsOnTheirLine) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();

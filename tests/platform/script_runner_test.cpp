@@ -151,6 +151,33 @@ TEST(ScriptStatus, FailedExpectationStopsWithStatusOne) {
   EXPECT_NE(run.err.find("line 2: expected ForwardForceAnswer \"1kg\", found \"\""), std::string::npos) << run.err;
 }
 
+// The expected and the found text of a failed `expect` are words of messages too: escaped
+// and cut, so that a huge or hostile text neither floods the terminal nor drives it.
+TEST(ScriptStatus, FailedExpectationQuotesAndCutsBothTexts) {
+  const std::string huge = "\x1b[2J\x07" + std::string(10 << 20, 'x');
+  // Five characters (ESC, "[2J", BEL) and 75 of the x: 80 in all.
+  const std::string shown = "\"\\x1B[2J\\x07" + std::string(75, 'x') + "\u2026\"";
+  const struct {
+    std::string script;
+    std::string message;
+  } cases[] = {
+      {"open air-cylinder\nexpect ForwardForceAnswer " + QuoteText(huge),
+       "line 2: expected ForwardForceAnswer " + shown + ", found \"\"\n"},
+      {"open air-cylinder\ntype IDInput " + QuoteText(huge) + "\nexpect IDInput \"10\"",
+       "line 3: expected IDInput \"10\", found " + shown + "\n"},
+      {"open air-cylinder\ntype IDInput \"a\tb\\\"\"\nexpect IDInput \"bell\x07\"",
+       "line 3: expected IDInput \"bell\\x07\", found \"a\\tb\\\"\"\n"},
+      {"open area\nexpect UnitDropdown 9", "line 2: expected UnitDropdown 9, found 0\n"},
+      {"open area\nexpect UnitDropdown " + QuoteText(huge),
+       "line 2: expected UnitDropdown " + shown + ", found 0\n"},
+  };
+  for (const auto& [script, message] : cases) {
+    const ScriptRun run = RunText(script);
+    EXPECT_EQ(run.status, 1) << message;
+    EXPECT_EQ(run.err, "engcalc: " + message);
+  }
+}
+
 TEST(ScriptStatus, CompleteScriptExitsZeroAndPrintsInLayoutOrder) {
   const ScriptRun run = RunText("open air-cylinder\ntype IDInput \" 10 \"\nprint IDInput ForwardForceAnswer");
   EXPECT_EQ(run.status, 0);
