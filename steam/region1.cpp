@@ -47,17 +47,31 @@ constexpr std::array<Term, 34> kRegion1Table2 = {{
     {32, -41, -0.93537087292458e-25},
 }};
 
-constexpr TermSet kRegion1Terms(kRegion1Table2);
+using Region1Terms = TermSet<kRegion1Table2>;
 
 }  // namespace
 
 State Region1(double p, double T) {
   const double pi = p / 16.53;
   const double tau = 1386.0 / T;
-  const TermSums t = kRegion1Terms.Sum(7.1 - pi, tau - 1.222);
+  const TermSums t = Region1Terms::Sum(7.1 - pi, tau - 1.222);
   // d/dπ of (7.1 − π)^I is −I·(7.1 − π)^(I−1).
   const Gibbs g{t.f, -t.fx, t.fxx, t.fy, t.fyy, -t.fxy};
   return StateFromGibbs(p, T, pi, tau, g, 1);
+}
+
+IsobarValues Region1Isobar(double p, double T, IsobarQuantity what, bool slopes) {
+  const double pi = p / 16.53;
+  const double tau = 1386.0 / T;
+  const double x = 7.1 - pi, y = tau - 1.222;
+  const bool by_s = what == IsobarQuantity::Entropy;
+  TermSums t;
+  if (slopes) {
+    t = by_s ? Region1Terms::Sum<kF | kFy | kFyy | kFyyy>(x, y) : Region1Terms::Sum<kFy | kFyy | kFyyy>(x, y);
+  } else {
+    t = by_s ? Region1Terms::Sum<kF | kFy>(x, y) : Region1Terms::Sum<kFy>(x, y);
+  }
+  return IsobarFromGibbs(T, tau, t.f, t.fy, t.fyy, t.fyyy, what, slopes);
 }
 
 }  // namespace engcalc::if97::detail
