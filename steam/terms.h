@@ -58,34 +58,46 @@ struct TermSums {
 };
 
 // x^k for k from Lo (<= 0) to Hi (>= 0), by multiplication: x², x³ and x⁴ from x, then each
-// power from the one four below (four short chains of products). Below zero the same from 1/x
-// when `kNegative`; otherwise those entries are 0, the value of the terms that read them (their
-// factor is 0 too).
+// power from the one four below, in four chains carried in registers. Below zero the same from
+// 1/x when `kNegative`; otherwise those entries are 0, the value of the terms that read them
+// (their factor is 0 too).
 template <int Lo, int Hi, bool kNegative>
 class Powers {
  public:
   explicit Powers(double x) {
-    Chain(x, Hi, 1);
+    Chain<Hi>(x, &values_[kZero], 1);
     if constexpr (kNegative) {
-      Chain(1.0 / x, -Lo, -1);
+      Chain<-Lo>(1.0 / x, &values_[kZero], -1);
     } else {
-      for (int k = Lo; k < 0; ++k) at(k) = 0.0;
+      for (int k = Lo; k < 0; ++k) values_[static_cast<std::size_t>(kZero + k)] = 0.0;
     }
   }
-  double operator[](int k) const { return values_[static_cast<std::size_t>(k - Lo)]; }
+  double operator[](int k) const { return values_[static_cast<std::size_t>(kZero + k)]; }
 
  private:
-  double& at(int k) { return values_[static_cast<std::size_t>(k - Lo)]; }
-  void Chain(double x, int n, int sign) {
+  // Room for whole groups of four on either side.
+  static constexpr int kZero = -Lo / 4 * 4 + 4;
+  static constexpr int kSize = kZero + (Hi + 4) / 4 * 4;
+
+  template <int N>
+  static void Chain(double x, double* zero, int sign) {
     const double x2 = x * x;
     const double x4 = x2 * x2;
-    at(0) = 1.0;
-    if (n >= 1) at(sign) = x;
-    if (n >= 2) at(2 * sign) = x2;
-    if (n >= 3) at(3 * sign) = x2 * x;
-    for (int k = 4; k <= n; ++k) at(k * sign) = at((k - 4) * sign) * x4;
+    double c0 = 1.0, c1 = x, c2 = x2, c3 = x2 * x;
+    for (int k = 0; k <= N; k += 4) {
+      if (k > 0) {
+        c0 *= x4;
+        c1 *= x4;
+        c2 *= x4;
+        c3 *= x4;
+      }
+      if (sign > 0 || k > 0) zero[k * sign] = c0;
+      zero[(k + 1) * sign] = c1;
+      zero[(k + 2) * sign] = c2;
+      zero[(k + 3) * sign] = c3;
+    }
   }
-  std::array<double, static_cast<std::size_t>(Hi - Lo + 1)> values_;
+  std::array<double, static_cast<std::size_t>(kSize)> values_;
 };
 
 // How far below the lowest exponent the sums of `parts` read, in x and in y.
@@ -104,7 +116,8 @@ class TermSet {
     const Powers<xLo, kIHi, (kILo < 0)> px(x);
     const Powers<yLo, kJHi, (kJLo < 0)> py(y);
     TermSums s;
-    for (const Row& r : kRows) {
+    for (std::size_t k = 0; k < kN; ++k) {
+      const Row& r = kRows[k];
       const double xi = px[r.i];
       const double yj = py[r.j];
       if constexpr ((kParts & kF) != 0) s.f += r.n * xi * yj;
@@ -113,15 +126,16 @@ class TermSet {
       if constexpr ((kParts & kFy) != 0) s.fy += r.nj * xi * py[r.j - 1];
       if constexpr ((kParts & kFyy) != 0) s.fyy += r.njj * xi * py[r.j - 2];
       if constexpr ((kParts & kFxy) != 0) s.fxy += r.nij * px[r.i - 1] * py[r.j - 1];
-      if constexpr ((kParts & kFyyy) != 0) s.fyyy += r.njjj * xi * py[r.j - 3];
+      if constexpr ((kParts & kFyyy) != 0) s.fyyy += kThird[k] * xi * py[r.j - 3];
     }
     return s;
   }
 
  private:
-  struct Row {
+  // One cache line a row; n·J·(J−1)·(J−2), read only when solving, beside them.
+  struct alignas(64) Row {
     int i = 0, j = 0;
-    double n = 0, ni = 0, nii = 0, nj = 0, njj = 0, nij = 0, njjj = 0;
+    double n = 0, ni = 0, nii = 0, nj = 0, njj = 0, nij = 0;
   };
   static constexpr std::size_t kN = std::tuple_size_v<std::remove_cvref_t<decltype(kTable)>>;
   static constexpr std::array<Row, kN> kRows = [] {
@@ -129,12 +143,17 @@ class TermSet {
     for (std::size_t k = 0; k < kN; ++k) {
       const Term& t = kTable[k];
       const double i = t.i, j = t.j;
-      rows[k] = {t.i,           t.j,           t.n,
-                 t.n * i,       t.n * i * (i - 1.0),
-                 t.n * j,       t.n * j * (j - 1.0),
-                 t.n * i * j,   t.n * j * (j - 1.0) * (j - 2.0)};
+      rows[k] = {t.i, t.j, t.n, t.n * i, t.n * i * (i - 1.0), t.n * j, t.n * j * (j - 1.0), t.n * i * j};
     }
     return rows;
+  }();
+  static constexpr std::array<double, kN> kThird = [] {
+    std::array<double, kN> third{};
+    for (std::size_t k = 0; k < kN; ++k) {
+      const double j = kTable[k].j;
+      third[k] = kTable[k].n * j * (j - 1.0) * (j - 2.0);
+    }
+    return third;
   }();
   static constexpr int kILo = std::min_element(kTable.begin(), kTable.end(), [](auto& a, auto& b) { return a.i < b.i; })->i;
   static constexpr int kIHi = std::max_element(kTable.begin(), kTable.end(), [](auto& a, auto& b) { return a.i < b.i; })->i;
