@@ -6,7 +6,9 @@
 //  - pow: exp(y·log x), with log x and the product y·log x in two doubles.
 #include "steam/math.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace engcalc::if97 {
@@ -43,7 +45,7 @@ Double2 Split(double a) {
 }
 
 // a · b exactly, as a rounded product and its error (no fused multiply-add).
-Double2 TwoProduct(double a, double b) {
+[[gnu::always_inline]] inline Double2 TwoProduct(double a, double b) {
   const double p = a * b;
   const Double2 as = Split(a);
   const Double2 bs = Split(b);
@@ -61,10 +63,19 @@ double LogSeries(double z) {
   return z * r;
 }
 
+// frexp: x = m·2^e with m in [½, 1), for finite x > 0; normal numbers from their bits.
+double Fraction(double x, int& e) {
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const auto biased = static_cast<int>(bits >> 52);  // the sign bit is 0
+  if (biased == 0) return std::frexp(x, &e);
+  e = biased - 1022;
+  return std::bit_cast<double>((bits & 0x000fffffffffffffULL) | 0x3fe0000000000000ULL);
+}
+
 // log x for finite x > 0, as two doubles.
 Double2 LogTwo(double x) {
   int e = 0;
-  double m = std::frexp(x, &e);  // m in [½, 1)
+  double m = Fraction(x, e);  // m in [½, 1)
   if (m < kSqrtHalf) {
     m *= 2.0;
     --e;
