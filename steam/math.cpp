@@ -6,9 +6,9 @@
 //  - pow: exp(y·log x), with log x and the product y·log x in two doubles.
 #include "steam/math.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace engcalc::if97 {
@@ -65,11 +65,15 @@ double LogSeries(double z) {
 
 // frexp: x = m·2^e with m in [½, 1), for finite x > 0; normal numbers from their bits.
 double Fraction(double x, int& e) {
-  const auto bits = std::bit_cast<std::uint64_t>(x);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
   const auto biased = static_cast<int>(bits >> 52);  // the sign bit is 0
   if (biased == 0) return std::frexp(x, &e);
   e = biased - 1022;
-  return std::bit_cast<double>((bits & 0x000fffffffffffffULL) | 0x3fe0000000000000ULL);
+  bits = (bits & 0x000fffffffffffffULL) | 0x3fe0000000000000ULL;
+  double m = 0;
+  std::memcpy(&m, &bits, sizeof m);
+  return m;
 }
 
 // log x for finite x > 0, as two doubles.

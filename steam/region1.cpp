@@ -64,12 +64,11 @@ IsobarValues Region1Isobar(double p, double T, IsobarQuantity what, bool slopes)
   const double pi = p / 16.53;
   const double tau = 1386.0 / T;
   const double x = 7.1 - pi, y = tau - 1.222;
-  const bool by_s = what == IsobarQuantity::Entropy;
   TermSums t;
   if (slopes) {
-    t = by_s ? Region1Terms::Sum<kF | kFy | kFyy | kFyyy>(x, y) : Region1Terms::Sum<kFy | kFyy | kFyyy>(x, y);
+    t = Region1Terms::Sum<kF | kFy | kFyy | kFyyy>(x, y);
   } else {
-    t = by_s ? Region1Terms::Sum<kF | kFy>(x, y) : Region1Terms::Sum<kFy>(x, y);
+    t = Region1Terms::Sum<kF | kFy>(x, y);
   }
   return IsobarFromGibbs(T, tau, t.f, t.fy, t.fyy, t.fyyy, what, slopes);
 }

@@ -124,17 +124,16 @@ State Region2Metastable(double p, double T) {
 IsobarValues Region2Isobar(double p, double T, double log_p, IsobarQuantity what, bool slopes) {
   const double tau = 540.0 / T;
   const double y = tau - 0.5;
-  const bool by_s = what == IsobarQuantity::Entropy;
   IdealSums o;
   TermSums r;
   if (slopes) {
-    o = by_s ? Region2Ideal::Sum<kF | kFy | kFyy | kFyyy>(tau) : Region2Ideal::Sum<kFy | kFyy | kFyyy>(tau);
-    r = by_s ? Region2Residual::Sum<kF | kFy | kFyy | kFyyy>(p, y) : Region2Residual::Sum<kFy | kFyy | kFyyy>(p, y);
+    o = Region2Ideal::Sum<kF | kFy | kFyy | kFyyy>(tau);
+    r = Region2Residual::Sum<kF | kFy | kFyy | kFyyy>(p, y);
   } else {
-    o = by_s ? Region2Ideal::Sum<kF | kFy>(tau) : Region2Ideal::Sum<kFy>(tau);
-    r = by_s ? Region2Residual::Sum<kF | kFy>(p, y) : Region2Residual::Sum<kFy>(p, y);
+    o = Region2Ideal::Sum<kF | kFy>(tau);
+    r = Region2Residual::Sum<kF | kFy>(p, y);
   }
-  const double g = by_s ? log_p + o.f + r.f : 0.0;
+  const double g = log_p + o.f + r.f;  // used for s only
   return IsobarFromGibbs(T, tau, g, o.fy + r.fy, o.fyy + r.fyy, o.fyyy + r.fyyy, what, slopes);
 }
 

@@ -48,17 +48,16 @@ State Region5(double p, double T) {
 
 IsobarValues Region5Isobar(double p, double T, double log_p, IsobarQuantity what, bool slopes) {
   const double tau = 1000.0 / T;
-  const bool by_s = what == IsobarQuantity::Entropy;
   IdealSums o;
   TermSums r;
   if (slopes) {
-    o = by_s ? Region5Ideal::Sum<kF | kFy | kFyy | kFyyy>(tau) : Region5Ideal::Sum<kFy | kFyy | kFyyy>(tau);
-    r = by_s ? Region5Residual::Sum<kF | kFy | kFyy | kFyyy>(p, tau) : Region5Residual::Sum<kFy | kFyy | kFyyy>(p, tau);
+    o = Region5Ideal::Sum<kF | kFy | kFyy | kFyyy>(tau);
+    r = Region5Residual::Sum<kF | kFy | kFyy | kFyyy>(p, tau);
   } else {
-    o = by_s ? Region5Ideal::Sum<kF | kFy>(tau) : Region5Ideal::Sum<kFy>(tau);
-    r = by_s ? Region5Residual::Sum<kF | kFy>(p, tau) : Region5Residual::Sum<kFy>(p, tau);
+    o = Region5Ideal::Sum<kF | kFy>(tau);
+    r = Region5Residual::Sum<kF | kFy>(p, tau);
   }
-  const double g = by_s ? log_p + o.f + r.f : 0.0;
+  const double g = log_p + o.f + r.f;  // used for s only
   return IsobarFromGibbs(T, tau, g, o.fy + r.fy, o.fyy + r.fyy, o.fyyy + r.fyyy, what, slopes);
 }
 
