@@ -85,8 +85,8 @@ class Isobar {
 
 // Halley's method on T at constant p (regions 1, 2 and 5), T kept within the segment: from the
 // backward value, one step leaves an error of the order of 1e-10 K and the next one the root.
-// It stops once the error left after a step, of the order of (d²q/dT² / 2 dq/dT)·step² (a
-// Newton step's; Halley's leaves less), is below a quarter of the last place of T.
+// It stops once the error left after a small step, of the order of (d²q/dT² / 2 dq/dT)·step²
+// (a Newton step's; Halley's leaves less), is below a quarter of the last place of T.
 State SolveOnIsobar(const Segment& seg, const Isobar& iso, double q, double T0) {
   double T = std::isfinite(T0) ? std::clamp(T0, seg.t_low, seg.t_high) : 0.5 * (seg.t_low + seg.t_high);
   for (int k = 0; k < kMaxIterations; ++k) {
@@ -100,7 +100,7 @@ State SolveOnIsobar(const Segment& seg, const Isobar& iso, double q, double T0) 
     if (next == T) break;
     const bool clamped = next != T - step;
     T = next;
-    if (!clamped && std::fabs(curvature) * step * step <= 0x1p-55 * T) break;
+    if (!clamped && std::fabs(step) <= 1e-6 * T && std::fabs(curvature) * step * step <= 0x1p-55 * T) break;
   }
   return iso.Full(seg.region, T);
 }
