@@ -6,7 +6,9 @@
 // callers in from_ph_ps.cpp use them as the start of an iteration. No range checks here.
 #pragma once
 
-#include <span>
+#include <algorithm>
+
+#include "steam/terms.h"
 
 namespace engcalc::if97::detail {
 
@@ -42,12 +44,34 @@ double Region3SaturationPressureH(double h);
 double Region3SaturationPressureS(double s);
 
 // One row of a backward equation's table, Σ n·x^I·y^J, and the sum over a table in its order
-// (whole powers by multiplication; shared by the backward_*.cpp files).
+// (whole powers by multiplication, from tables of the powers the table reads; shared by the
+// backward_*.cpp files).
 struct BackwardTerm {
   int i;
   int j;
   double n;
 };
-double SumBackwardTerms(std::span<const BackwardTerm> table, double x, double y);
+
+template <const auto& kTable>
+double SumBackwardTerms(double x, double y) {
+  constexpr auto lowest = [](auto exponent) {
+    int lo = 0;
+    for (const BackwardTerm& t : kTable) lo = std::min(lo, exponent(t));
+    return lo;
+  };
+  constexpr auto highest = [](auto exponent) {
+    int hi = 0;
+    for (const BackwardTerm& t : kTable) hi = std::max(hi, exponent(t));
+    return hi;
+  };
+  constexpr auto of_i = [](const BackwardTerm& t) { return t.i; };
+  constexpr auto of_j = [](const BackwardTerm& t) { return t.j; };
+  constexpr int iLo = lowest(of_i), iHi = highest(of_i), jLo = lowest(of_j), jHi = highest(of_j);
+  const Powers<iLo, iHi, (iLo < 0)> px(x);
+  const Powers<jLo, jHi, (jLo < 0)> py(y);
+  double sum = 0;
+  for (const BackwardTerm& row : kTable) sum += row.n * px[row.i] * py[row.j];
+  return sum;
+}
 
 }  // namespace engcalc::if97::detail
