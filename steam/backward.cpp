@@ -8,8 +8,36 @@
 #include <cstddef>
 #include <iterator>
 
+#include "steam/terms.h"
+
 
 namespace engcalc::if97::detail {
+namespace {
+
+// The powers of x from lo to hi (|lo|, hi <= kBackwardMaxExponent), negative ones from 1/x,
+// by PowerChain.
+class PowerTable {
+ public:
+  PowerTable(double x, int lo, int hi) {
+    PowerChain(x, hi, &values_[kZero], 1);
+    if (lo < 0) PowerChain(1.0 / x, -lo, &values_[kZero], -1);
+  }
+  double operator[](int k) const { return values_[static_cast<std::size_t>(kZero + k)]; }
+
+ private:
+  static constexpr int kZero = kBackwardMaxExponent + 4;
+  std::array<double, 2 * kZero + 1> values_;
+};
+
+}  // namespace
+
+double SumBackwardTerms(std::span<const BackwardTerm> table, const BackwardRange& range, double x, double y) {
+  const PowerTable px(x, range.i_lo, range.i_hi);
+  const PowerTable py(y, range.j_lo, range.j_hi);
+  double sum = 0;
+  for (const BackwardTerm& row : table) sum += row.n * px[row.i] * py[row.j];
+  return sum;
+}
 
 namespace {
 

@@ -7,8 +7,7 @@
 #pragma once
 
 #include <algorithm>
-
-#include "steam/terms.h"
+#include <span>
 
 namespace engcalc::if97::detail {
 
@@ -52,26 +51,28 @@ struct BackwardTerm {
   double n;
 };
 
+// The exponents' range of a table, Lo <= 0 <= Hi, each within kBackwardMaxExponent.
+inline constexpr int kBackwardMaxExponent = 48;
+struct BackwardRange {
+  int i_lo = 0, i_hi = 0, j_lo = 0, j_hi = 0;
+};
+double SumBackwardTerms(std::span<const BackwardTerm> table, const BackwardRange& range, double x, double y);
+
 template <const auto& kTable>
 double SumBackwardTerms(double x, double y) {
-  constexpr auto lowest = [](auto exponent) {
-    int lo = 0;
-    for (const BackwardTerm& t : kTable) lo = std::min(lo, exponent(t));
-    return lo;
-  };
-  constexpr auto highest = [](auto exponent) {
-    int hi = 0;
-    for (const BackwardTerm& t : kTable) hi = std::max(hi, exponent(t));
-    return hi;
-  };
-  constexpr auto of_i = [](const BackwardTerm& t) { return t.i; };
-  constexpr auto of_j = [](const BackwardTerm& t) { return t.j; };
-  constexpr int iLo = lowest(of_i), iHi = highest(of_i), jLo = lowest(of_j), jHi = highest(of_j);
-  const Powers<iLo, iHi, (iLo < 0)> px(x);
-  const Powers<jLo, jHi, (jLo < 0)> py(y);
-  double sum = 0;
-  for (const BackwardTerm& row : kTable) sum += row.n * px[row.i] * py[row.j];
-  return sum;
+  static constexpr BackwardRange kRange = [] {
+    BackwardRange r;
+    for (const BackwardTerm& t : kTable) {
+      r.i_lo = std::min(r.i_lo, t.i);
+      r.i_hi = std::max(r.i_hi, t.i);
+      r.j_lo = std::min(r.j_lo, t.j);
+      r.j_hi = std::max(r.j_hi, t.j);
+    }
+    return r;
+  }();
+  static_assert(-kRange.i_lo <= kBackwardMaxExponent && kRange.i_hi <= kBackwardMaxExponent &&
+                -kRange.j_lo <= kBackwardMaxExponent && kRange.j_hi <= kBackwardMaxExponent);
+  return SumBackwardTerms(kTable, kRange, x, y);
 }
 
 }  // namespace engcalc::if97::detail

@@ -57,17 +57,37 @@ struct TermSums {
   double fyyy = 0;
 };
 
-// x^k for k from Lo (<= 0) to Hi (>= 0), by multiplication: x², x³ and x⁴ from x, then each
-// power from the one four below, in four chains carried in registers. Below zero the same from
-// 1/x when `kNegative`; otherwise those entries are 0, the value of the terms that read them
-// (their factor is 0 too).
+// x^k for k = 0 to n at zero[sign·k] (and a few beyond, up to the next whole group of four):
+// x², x³ and x⁴ from x, then each power from the one four below, in four chains carried in
+// registers.
+inline void PowerChain(double x, int n, double* zero, int sign) {
+  const double x2 = x * x;
+  const double x4 = x2 * x2;
+  double c0 = 1.0, c1 = x, c2 = x2, c3 = x2 * x;
+  for (int k = 0; k <= n; k += 4) {
+    if (k > 0) {
+      c0 *= x4;
+      c1 *= x4;
+      c2 *= x4;
+      c3 *= x4;
+    }
+    if (sign > 0 || k > 0) zero[k * sign] = c0;
+    zero[(k + 1) * sign] = c1;
+    zero[(k + 2) * sign] = c2;
+    zero[(k + 3) * sign] = c3;
+  }
+}
+
+// x^k for k from Lo (<= 0) to Hi (>= 0) by PowerChain. Below zero the same from 1/x when
+// `kNegative`; otherwise those entries are 0, the value of the terms that read them (their
+// factor is 0 too).
 template <int Lo, int Hi, bool kNegative>
 class Powers {
  public:
   explicit Powers(double x) {
-    Chain<Hi>(x, &values_[kZero], 1);
+    PowerChain(x, Hi, &values_[kZero], 1);
     if constexpr (kNegative) {
-      Chain<-Lo>(1.0 / x, &values_[kZero], -1);
+      PowerChain(1.0 / x, -Lo, &values_[kZero], -1);
     } else {
       for (int k = Lo; k < 0; ++k) values_[static_cast<std::size_t>(kZero + k)] = 0.0;
     }
@@ -78,25 +98,6 @@ class Powers {
   // Room for whole groups of four on either side.
   static constexpr int kZero = -Lo / 4 * 4 + 4;
   static constexpr int kSize = kZero + (Hi + 4) / 4 * 4;
-
-  template <int N>
-  static void Chain(double x, double* zero, int sign) {
-    const double x2 = x * x;
-    const double x4 = x2 * x2;
-    double c0 = 1.0, c1 = x, c2 = x2, c3 = x2 * x;
-    for (int k = 0; k <= N; k += 4) {
-      if (k > 0) {
-        c0 *= x4;
-        c1 *= x4;
-        c2 *= x4;
-        c3 *= x4;
-      }
-      if (sign > 0 || k > 0) zero[k * sign] = c0;
-      zero[(k + 1) * sign] = c1;
-      zero[(k + 2) * sign] = c2;
-      zero[(k + 3) * sign] = c3;
-    }
-  }
   std::array<double, static_cast<std::size_t>(kSize)> values_;
 };
 
