@@ -1,5 +1,5 @@
 // The steam library's speed: nanoseconds per full property set (every property of if97::State)
-// from (p, T) in regions 1, 2 and 3 and from (p, h), natively, beside python3-iapws computing
+// from (p, T) in regions 1, 2, 3 and 5 and from (p, h) and (p, s), natively, beside python3-iapws computing
 // the same states in the same run and, given a WebAssembly build of the same states, beside
 // that build under Node.js. Goal: at least 100 times faster than python3-iapws natively.
 //

@@ -1,6 +1,7 @@
 """Times python3-iapws on the steam benchmark's states.
 
-Reads "NAME A B" lines (NAME pt/... for p [MPa] and T [K], ph/... for p and h [kJ/kg]) and
+Reads "NAME A B" lines (NAME pt/... for p [MPa] and T [K], ph/... for p and h [kJ/kg], ps/...
+for p and s [kJ/(kg K)]) and
 prints per set "NAME NS_CLASS NS_BARE": nanoseconds per state through the IAPWS97 class, the
 best of three passes over the set, and through the bare region function where one exists
 (nan otherwise).
@@ -12,7 +13,7 @@ import warnings
 from iapws import IAPWS97
 from iapws import iapws97
 
-BARE = {"pt/region1": iapws97._Region1, "pt/region2": iapws97._Region2}
+BARE = {"pt/region1": iapws97._Region1, "pt/region2": iapws97._Region2, "pt/region5": iapws97._Region5}
 
 
 def best(function, states):
@@ -35,6 +36,8 @@ def main():
     for name, states in sets.items():
         if name.startswith("ph"):
             full = best(lambda p, h: IAPWS97(P=p, h=h), states)
+        elif name.startswith("ps"):
+            full = best(lambda p, s: IAPWS97(P=p, s=s), states)
         else:
             full = best(lambda p, t: IAPWS97(P=p, T=t), states)
         bare = BARE.get(name)

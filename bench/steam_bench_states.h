@@ -8,19 +8,20 @@
 namespace engcalc::steambench {
 
 struct Input {
-  double a, b;  // p (MPa) and T (K) or h (kJ/kg)
+  double a, b;  // p (MPa) and T (K), h (kJ/kg) or s (kJ/(kg·K))
 };
 
 struct Set {
-  std::string_view name;  // "pt/region1", ..., "ph/mixed"
-  bool fromEnthalpy;      // FromPH, else FromPT
+  std::string_view name;  // "pt/region1", ..., "ph/mixed", "ps/mixed"
+  bool fromEnthalpy;      // FromPH
+  bool fromEntropy;       // FromPS; FromPT when neither
   std::vector<Input> inputs;
 };
 
 inline constexpr int kStatesPerSet = 256;
 
-// From (p, T) in regions 1, 2 and 3; from (p, h) a quarter each in regions 1, 2, 3 and wet
-// steam up to 623.15 K.
+// From (p, T) in regions 1, 2, 3 and 5; from (p, h) and from (p, s) a quarter each in regions
+// 1, 2, 3 and wet steam up to 623.15 K.
 const std::vector<Set>& Sets();
 
 // Computes every state of the set with all its properties; returns a sum of them so that no

@@ -3,32 +3,47 @@
 // order and under its table numbers; each row is {I, J, n}.
 #include "steam/backward.h"
 
-#include <climits>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
-#include "steam/math.h"
+#include "steam/terms.h"
+
 
 namespace engcalc::if97::detail {
+namespace {
 
-double SumBackwardTerms(std::span<const BackwardTerm> table, double x, double y) {
-  // The tables run in ascending I, so x^I is recomputed only when I changes.
-  double sum = 0;
-  int last_i = INT_MIN;
-  double xi = 0;
-  for (const BackwardTerm& row : table) {
-    if (row.i != last_i) {
-      xi = PowInt(x, row.i);
-      last_i = row.i;
-    }
-    sum += row.n * xi * PowInt(y, row.j);
+// The powers of x from lo to hi (|lo|, hi <= kBackwardMaxExponent), negative ones from 1/x,
+// by PowerChain.
+class PowerTable {
+ public:
+  PowerTable(double x, int lo, int hi) {
+    PowerChain(x, hi, &values_[kZero], 1);
+    if (lo < 0) PowerChain(1.0 / x, -lo, &values_[kZero], -1);
   }
+  double operator[](int k) const { return values_[static_cast<std::size_t>(kZero + k)]; }
+
+ private:
+  static constexpr int kZero = kBackwardMaxExponent + 4;
+  std::array<double, 2 * kZero + 1> values_;
+};
+
+}  // namespace
+
+double SumBackwardTerms(std::span<const BackwardTerm> table, const BackwardRange& range, double x, double y) {
+  const PowerTable px(x, range.i_lo, range.i_hi);
+  const PowerTable py(y, range.j_lo, range.j_hi);
+  double sum = 0;
+  for (const BackwardTerm& row : table) sum += row.n * px[row.i] * py[row.j];
   return sum;
 }
 
 namespace {
 
 // Equation 25 has exponents I in quarters: π^I is (π^(1/4))^(4I), with π^(1/4) from two
-// square roots, which are correctly rounded on every build.
+// square roots, which are correctly rounded on every build; the table in whole powers of
+// π^(1/4) is made from it at compile time.
 struct FractionalTerm {
   double i;
   int j;
@@ -327,39 +342,43 @@ constexpr double kB2bcTable19[] = {0.90584278514723e3, -0.67955786399241, 0.1280
                                    0.26526571908428e4, 0.45257578905948e1};
 
 double Region2aTemperaturePH(double p, double h) {
-  return SumBackwardTerms(kRegion2aTable20, p, h / 2000.0 - 2.1);
+  return SumBackwardTerms<kRegion2aTable20>(p, h / 2000.0 - 2.1);
 }
 double Region2bTemperaturePH(double p, double h) {
-  return SumBackwardTerms(kRegion2bTable21, p - 2.0, h / 2000.0 - 2.6);
+  return SumBackwardTerms<kRegion2bTable21>(p - 2.0, h / 2000.0 - 2.6);
 }
 double Region2cTemperaturePH(double p, double h) {
-  return SumBackwardTerms(kRegion2cTable22, p + 25.0, h / 2000.0 - 1.8);
+  return SumBackwardTerms<kRegion2cTable22>(p + 25.0, h / 2000.0 - 1.8);
 }
+
+constexpr auto kRegion2aTable25Quarters = [] {
+  std::array<BackwardTerm, std::size(kRegion2aTable25)> table{};
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    const FractionalTerm& row = kRegion2aTable25[k];
+    table[k] = {static_cast<int>(row.i * 4.0), row.j, row.n};
+  }
+  return table;
+}();
 
 double Region2aTemperaturePS(double p, double s) {
   const double quarter = std::sqrt(std::sqrt(p));
-  const double y = s / 2.0 - 2.0;
-  double sum = 0;
-  for (const FractionalTerm& row : kRegion2aTable25) {
-    sum += row.n * PowInt(quarter, static_cast<int>(row.i * 4.0)) * PowInt(y, row.j);
-  }
-  return sum;
+  return SumBackwardTerms<kRegion2aTable25Quarters>(quarter, s / 2.0 - 2.0);
 }
 double Region2bTemperaturePS(double p, double s) {
-  return SumBackwardTerms(kRegion2bTable26, p, 10.0 - s / 0.7853);
+  return SumBackwardTerms<kRegion2bTable26>(p, 10.0 - s / 0.7853);
 }
 double Region2cTemperaturePS(double p, double s) {
-  return SumBackwardTerms(kRegion2cTable27, p, 2.0 - s / 2.9251);
+  return SumBackwardTerms<kRegion2cTable27>(p, 2.0 - s / 2.9251);
 }
 
 }  // namespace
 
 double Region1TemperaturePH(double p, double h) {
-  return SumBackwardTerms(kRegion1Table6, p, h / 2500.0 + 1.0);
+  return SumBackwardTerms<kRegion1Table6>(p, h / 2500.0 + 1.0);
 }
 
 double Region1TemperaturePS(double p, double s) {
-  return SumBackwardTerms(kRegion1Table8, p, s + 2.0);
+  return SumBackwardTerms<kRegion1Table8>(p, s + 2.0);
 }
 
 double B2bcPressure(double h) {

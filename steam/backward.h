@@ -6,6 +6,7 @@
 // callers in from_ph_ps.cpp use them as the start of an iteration. No range checks here.
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 namespace engcalc::if97::detail {
@@ -42,12 +43,36 @@ double Region3SaturationPressureH(double h);
 double Region3SaturationPressureS(double s);
 
 // One row of a backward equation's table, Σ n·x^I·y^J, and the sum over a table in its order
-// (whole powers by multiplication; shared by the backward_*.cpp files).
+// (whole powers by multiplication, from tables of the powers the table reads; shared by the
+// backward_*.cpp files).
 struct BackwardTerm {
   int i;
   int j;
   double n;
 };
-double SumBackwardTerms(std::span<const BackwardTerm> table, double x, double y);
+
+// The exponents' range of a table, Lo <= 0 <= Hi, each within kBackwardMaxExponent.
+inline constexpr int kBackwardMaxExponent = 48;
+struct BackwardRange {
+  int i_lo = 0, i_hi = 0, j_lo = 0, j_hi = 0;
+};
+double SumBackwardTerms(std::span<const BackwardTerm> table, const BackwardRange& range, double x, double y);
+
+template <const auto& kTable>
+double SumBackwardTerms(double x, double y) {
+  static constexpr BackwardRange kRange = [] {
+    BackwardRange r;
+    for (const BackwardTerm& t : kTable) {
+      r.i_lo = std::min(r.i_lo, t.i);
+      r.i_hi = std::max(r.i_hi, t.i);
+      r.j_lo = std::min(r.j_lo, t.j);
+      r.j_hi = std::max(r.j_hi, t.j);
+    }
+    return r;
+  }();
+  static_assert(-kRange.i_lo <= kBackwardMaxExponent && kRange.i_hi <= kBackwardMaxExponent &&
+                -kRange.j_lo <= kBackwardMaxExponent && kRange.j_hi <= kBackwardMaxExponent);
+  return SumBackwardTerms(kTable, kRange, x, y);
+}
 
 }  // namespace engcalc::if97::detail

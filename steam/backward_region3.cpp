@@ -336,43 +336,43 @@ char Region3SubregionPS(double, double s) { return s <= kRegion3abEntropy ? 'a' 
 double Region3TemperaturePH(double p, double h) {
   const double pi = p / 100.0;
   if (Region3SubregionPH(p, h) == 'a') {
-    return 760.0 * SumBackwardTerms(kRegion3aTable3, pi + 0.240, h / 2300.0 - 0.615);
+    return 760.0 * SumBackwardTerms<kRegion3aTable3>(pi + 0.240, h / 2300.0 - 0.615);
   }
-  return 860.0 * SumBackwardTerms(kRegion3bTable4, pi + 0.298, h / 2800.0 - 0.720);
+  return 860.0 * SumBackwardTerms<kRegion3bTable4>(pi + 0.298, h / 2800.0 - 0.720);
 }
 
 double Region3VolumePH(double p, double h) {
   const double pi = p / 100.0;
   if (Region3SubregionPH(p, h) == 'a') {
-    return 0.0028 * SumBackwardTerms(kRegion3aTable6, pi + 0.128, h / 2100.0 - 0.727);
+    return 0.0028 * SumBackwardTerms<kRegion3aTable6>(pi + 0.128, h / 2100.0 - 0.727);
   }
-  return 0.0088 * SumBackwardTerms(kRegion3bTable7, pi + 0.0661, h / 2800.0 - 0.720);
+  return 0.0088 * SumBackwardTerms<kRegion3bTable7>(pi + 0.0661, h / 2800.0 - 0.720);
 }
 
 double Region3TemperaturePS(double p, double s) {
   const double pi = p / 100.0;
   if (Region3SubregionPS(p, s) == 'a') {
-    return 760.0 * SumBackwardTerms(kRegion3aTable10, pi + 0.240, s / 4.4 - 0.703);
+    return 760.0 * SumBackwardTerms<kRegion3aTable10>(pi + 0.240, s / 4.4 - 0.703);
   }
-  return 860.0 * SumBackwardTerms(kRegion3bTable11, pi + 0.760, s / 5.3 - 0.818);
+  return 860.0 * SumBackwardTerms<kRegion3bTable11>(pi + 0.760, s / 5.3 - 0.818);
 }
 
 double Region3VolumePS(double p, double s) {
   const double pi = p / 100.0;
   if (Region3SubregionPS(p, s) == 'a') {
-    return 0.0028 * SumBackwardTerms(kRegion3aTable13, pi + 0.187, s / 4.4 - 0.755);
+    return 0.0028 * SumBackwardTerms<kRegion3aTable13>(pi + 0.187, s / 4.4 - 0.755);
   }
-  return 0.0088 * SumBackwardTerms(kRegion3bTable14, pi + 0.298, s / 5.3 - 0.816);
+  return 0.0088 * SumBackwardTerms<kRegion3bTable14>(pi + 0.298, s / 5.3 - 0.816);
 }
 
 double Region3SaturationPressureH(double h) {
   const double eta = h / 2600.0;
-  return 22.0 * SumBackwardTerms(kRegion3SatHTable17, eta - 1.02, eta - 0.608);
+  return 22.0 * SumBackwardTerms<kRegion3SatHTable17>(eta - 1.02, eta - 0.608);
 }
 
 double Region3SaturationPressureS(double s) {
   const double sigma = s / 5.2;
-  return 22.0 * SumBackwardTerms(kRegion3SatSTable18, sigma - 1.03, sigma - 0.699);
+  return 22.0 * SumBackwardTerms<kRegion3SatSTable18>(sigma - 1.03, sigma - 0.699);
 }
 
 }  // namespace engcalc::if97::detail

@@ -11,7 +11,10 @@
 // equations give back the input to a few units in the last place. The backward values alone
 // would be within the release's permissible inconsistency, but then a state reached from
 // (p, h) would show digits that differ from the same state reached from (p, T) or (p, s);
-// iterated, every screen mode shows the same state for the same point. The forward
+// iterated, every screen mode shows the same state for the same point. In regions 1, 2 and 5
+// the iteration reads only h or s and its first two derivatives in T (third-order steps), and
+// the full property set is computed once, at the end; the segment ends are h or s alone,
+// each computed only when the search reaches it. The forward
 // equations of neighbouring regions differ slightly at their common boundary, so an input
 // in that sliver is solved in both neighbours and the closer match is kept.
 #include <algorithm>
@@ -22,6 +25,7 @@
 
 #include "steam/backward.h"
 #include "steam/if97.h"
+#include "steam/math.h"
 #include "steam/regions.h"
 
 namespace engcalc::if97 {
@@ -49,8 +53,57 @@ struct Segment {
   int region;
   double t_low;
   double t_high;
-  double q_high;  // h or s at t_high by this segment's equation
+  double q_high;  // h or s at t_high by this segment's equation; NaN until needed
+  int q_region = 0;  // while q_high is NaN: the equation (1, 2 or 5) and temperature that give it
+  double q_T = 0;
 };
+
+// h or s along the input's isobar by region 1, 2 or 5's equation, and the full state.
+class Isobar {
+ public:
+  Isobar(double p, Input in)
+      : p_(p),
+        log_p_(in == Input::Entropy ? Log(p) : 0.0),
+        what_(in == Input::Enthalpy ? detail::IsobarQuantity::Enthalpy : detail::IsobarQuantity::Entropy) {}
+  detail::IsobarValues At(int region, double T, bool slopes) const {
+    if (region == 1) return detail::Region1Isobar(p_, T, what_, slopes);
+    if (region == 2) return detail::Region2Isobar(p_, T, log_p_, what_, slopes);
+    return detail::Region5Isobar(p_, T, log_p_, what_, slopes);
+  }
+  double Q(int region, double T) const { return At(region, T, false).q; }
+  State Full(int region, double T) const {
+    if (region == 1) return Region1(p_, T);
+    if (region == 2) return Region2(p_, T);
+    return Region5(p_, T);
+  }
+
+ private:
+  double p_;
+  double log_p_;  // ln π of regions 2 and 5 (π = p / 1 MPa), for s
+  detail::IsobarQuantity what_;
+};
+
+// Halley's method on T at constant p (regions 1, 2 and 5), T kept within the segment: from the
+// backward value, one step leaves an error of the order of 1e-10 K and the next one the root.
+// It stops once the error left after a small step, of the order of (d²q/dT² / 2 dq/dT)·step²
+// (a Newton step's; Halley's leaves less), is below a quarter of the last place of T.
+State SolveOnIsobar(const Segment& seg, const Isobar& iso, double q, double T0) {
+  double T = std::isfinite(T0) ? std::clamp(T0, seg.t_low, seg.t_high) : 0.5 * (seg.t_low + seg.t_high);
+  for (int k = 0; k < kMaxIterations; ++k) {
+    const detail::IsobarValues v = iso.At(seg.region, T, true);
+    const double newton = (v.q - q) / v.dq;
+    if (!std::isfinite(newton)) break;
+    const double curvature = 0.5 * v.d2q / v.dq;
+    const double c = newton * curvature;
+    const double step = std::fabs(c) < 0.5 ? newton / (1.0 - c) : newton;
+    const double next = std::clamp(T - step, seg.t_low, seg.t_high);
+    if (next == T) break;
+    const bool clamped = next != T - step;
+    T = next;
+    if (!clamped && std::fabs(step) <= 1e-6 * T && std::fabs(curvature) * step * step <= 0x1p-55 * T) break;
+  }
+  return iso.Full(seg.region, T);
+}
 
 // Newton on T at constant p, d h/dT = cp and d s/dT = cp/T, with T kept within the segment;
 // state(T) is the segment's equation at p.
@@ -136,7 +189,7 @@ bool IsFromPTRoot(const Segment& seg, double p, const State& st) {
   return liquid_side ? st.rho > kCriticalDensity : st.rho < kCriticalDensity;
 }
 
-State SolveIn(const Segment& seg, double p, double q, Input in, double q_low) {
+State SolveIn(const Segment& seg, const Isobar& iso, double p, double q, Input in, double q_low) {
   if (seg.region == 3) {
     const bool by_h = in == Input::Enthalpy;
     const double T0 = by_h ? detail::Region3TemperaturePH(p, q) : detail::Region3TemperaturePS(p, q);
@@ -166,11 +219,7 @@ State SolveIn(const Segment& seg, double p, double q, Input in, double q_low) {
     // Region 5 has no backward equation: start from the straight line between the ends.
     T0 = seg.t_low + (seg.t_high - seg.t_low) * (q - q_low) / (seg.q_high - q_low);
   }
-  return SolveOnTemperature(seg, q, in, T0, [&seg, p](double T) {
-    if (seg.region == 1) return Region1(p, T);
-    if (seg.region == 2) return Region2(p, T);
-    return Region5(p, T);
-  });
+  return SolveOnIsobar(seg, iso, q, T0);
 }
 
 // Wet steam of the vapour fraction that puts h or s between the saturated states' values.
@@ -194,47 +243,76 @@ bool NearRegion3WetSpan(double p, double q, Input in) {
   return p <= p_sat + 0.02;
 }
 
+// The segments of one isobar; each end's h or s computed when first asked for.
+class Segments {
+ public:
+  explicit Segments(const Isobar& iso) : iso_(iso) {}
+  void Add(const Segment& seg) { segs_[n_++] = seg; }
+  void AddLazy(int region, double t_low, double t_high, int q_region, double q_T) {
+    segs_[n_++] = {region, t_low, t_high, std::nan(""), q_region, q_T};
+  }
+  std::size_t size() const { return n_; }
+  const Segment& operator[](std::size_t k) {
+    Segment& seg = segs_[k];
+    if (std::isnan(seg.q_high)) seg.q_high = iso_.Q(seg.q_region, seg.q_T);
+    return seg;
+  }
+
+ private:
+  const Isobar& iso_;
+  std::array<Segment, 5> segs_{};
+  std::size_t n_ = 0;
+};
+
+// Below this pressure the coldest state's h or s is compared first, as the saturation
+// temperature there may round to 273.15 K.
+constexpr double kColdCheckPressure = 1e-3;  // MPa
+
 std::optional<State> FromPQ(double p, double q, Input in) {
   if (!(p > 0.0 && p <= kMaxPressure) || !std::isfinite(q)) return std::nullopt;
-  const std::optional<State> lowest = FromPT(p, kMinTemperature);
-  const double t_max = p <= kMaxPressureRegion5 ? kMaxTemperatureRegion5 : kMaxTemperature;
-  const std::optional<State> highest = FromPT(p, t_max);
-  if (!lowest || !highest) return std::nullopt;
-  const double q_min = Quantity(*lowest, in);
-  if (q < q_min || q > Quantity(*highest, in)) return std::nullopt;
+  const Isobar iso(p, in);
+  // h or s at 273.15 K, by FromPT's region there.
+  const auto q_min = [&] { return iso.Q(detail::RegionOf(p, kMinTemperature), kMinTemperature); };
+  if (p < kColdCheckPressure && q < q_min()) return std::nullopt;
 
   // The single-phase segments of the isobar, in order of temperature, and between the first
   // two below the critical pressure the wet-steam span, from the saturated liquid to the
   // saturated vapour of the saturation line.
-  std::array<Segment, 5> segs{};
-  std::size_t n = 0;
+  Segments segs(iso);
   const double p13 = detail::Region4Pressure(kRegion3MinTemperature);
   if (p < p13) {
-    const double q2_end = Quantity(Region2(p, kMaxTemperature), in);
     if (p >= kMinSaturationPressure) {
-      const std::optional<Saturation> sat = SaturationAtP(p);
-      if (!sat) return std::nullopt;
-      const double q_liquid = Quantity(sat->liquid, in);
-      const double q_vapour = Quantity(sat->vapour, in);
+      // The saturated states as SaturationAtP gives them: regions 1 and 2 up to 623.15 K.
+      const double ts = std::clamp(detail::Region4Temperature(p), kMinTemperature, kCriticalTemperature);
+      double q_liquid = 0, q_vapour = 0;
+      if (ts <= kRegion3MinTemperature) {
+        q_liquid = iso.Q(1, ts);
+        q_vapour = iso.Q(2, ts);
+      } else {
+        const std::optional<Saturation> sat = SaturationAtP(p);
+        if (!sat) return std::nullopt;
+        q_liquid = Quantity(sat->liquid, in);
+        q_vapour = Quantity(sat->vapour, in);
+      }
       if (q > q_liquid && q < q_vapour) return WetSteam(p, q, q_liquid, q_vapour);
-      segs[n++] = {1, kMinTemperature, sat->T, q_liquid};
-      segs[n++] = {2, sat->T, kMaxTemperature, q2_end};
+      segs.Add({1, kMinTemperature, ts, q_liquid});
+      segs.AddLazy(2, ts, kMaxTemperature, 2, kMaxTemperature);
     } else {
-      segs[n++] = {2, kMinTemperature, kMaxTemperature, q2_end};
+      segs.AddLazy(2, kMinTemperature, kMaxTemperature, 2, kMaxTemperature);
     }
   } else {
-    const double q13 = Quantity(Region1(p, kRegion3MinTemperature), in);
     const double t23 = detail::B23Temperature(p);
+    segs.AddLazy(1, kMinTemperature, kRegion3MinTemperature, 1, kRegion3MinTemperature);
     // Region 3's end at B23 by region 2's equation, which is cheaper and differs only in the
     // sliver that the neighbour's solution below takes care of.
-    const double q23 = Quantity(Region2(p, t23), in);
-    segs[n++] = {1, kMinTemperature, kRegion3MinTemperature, q13};
+    const bool above_region1 = q > segs[0].q_high;
+    const double q23 = above_region1 ? iso.Q(2, t23) : std::nan("");
     if (p < kCriticalPressure) {
       // Liquid and vapour side of region 3: by the line between subregions 3a and 3b, which
       // runs inside the wet-steam span, unless the input is near that span.
       double q_side = in == Input::Enthalpy ? detail::Region3abEnthalpy(p)
                                             : detail::kRegion3abEntropy;
-      if (q > q13 && q <= q23 && NearRegion3WetSpan(p, q, in)) {
+      if (above_region1 && q <= q23 && NearRegion3WetSpan(p, q, in)) {
         const std::optional<Saturation> sat = SaturationAtP(p);
         if (!sat) return std::nullopt;
         const double q_liquid = Quantity(sat->liquid, in);
@@ -245,21 +323,29 @@ std::optional<State> FromPQ(double p, double q, Input in) {
       // Region 3's density solver takes the vapour root at the saturation temperature itself,
       // so the liquid side ends one unit in the last place below it.
       const double ts = detail::Region4Temperature(p);
-      segs[n++] = {3, kRegion3MinTemperature, std::nextafter(ts, 0.0), q_side};
-      segs[n++] = {3, ts, t23, q23};
+      segs.Add({3, kRegion3MinTemperature, std::nextafter(ts, 0.0), q_side});
+      segs.Add({3, ts, t23, q23, 2, t23});
     } else {
-      segs[n++] = {3, kRegion3MinTemperature, t23, q23};
+      segs.Add({3, kRegion3MinTemperature, t23, q23, 2, t23});
     }
-    segs[n++] = {2, t23, kMaxTemperature, Quantity(Region2(p, kMaxTemperature), in)};
+    segs.AddLazy(2, t23, kMaxTemperature, 2, kMaxTemperature);
   }
   if (p <= kMaxPressureRegion5) {
-    segs[n++] = {5, kMaxTemperature, kMaxTemperatureRegion5, Quantity(*highest, in)};
+    segs.AddLazy(5, kMaxTemperature, kMaxTemperatureRegion5, 5, kMaxTemperatureRegion5);
   }
 
+  // h and s grow with T along the isobar: the first segment whose end reaches q, and q within
+  // the range, from the coldest to the hottest state.
+  const std::size_t n = segs.size();
   std::size_t i = 0;
   while (i + 1 < n && q > segs[i].q_high) ++i;
-  auto q_low_of = [&](std::size_t k) { return k == 0 ? q_min : segs[k - 1].q_high; };
-  State best = SolveIn(segs[i], p, q, in, q_low_of(i));
+  if (i == 0 && p >= kColdCheckPressure && q < q_min()) return std::nullopt;
+  if (i + 1 == n && q > segs[i].q_high) return std::nullopt;
+  auto solve = [&](std::size_t k) {
+    const double q_low = segs[k].region == 5 ? segs[k - 1].q_high : 0.0;  // region 5 is never first
+    return SolveIn(segs[k], iso, p, q, in, q_low);
+  };
+  State best = solve(i);
   // Near a segment's end the neighbour's equation may be the one that matches.
   constexpr double kMatched = 1e-12;
   if (!(Mismatch(best, p, q, in) <= kMatched)) {
@@ -267,7 +353,7 @@ std::optional<State> FromPQ(double p, double q, Input in) {
       if (k >= n) continue;  // i - 1 wraps around when i is 0
       // The two region 3 segments of one isobar are one equation: nothing new to try.
       if (segs[k].region == 3 && segs[i].region == 3) continue;
-      const State other = SolveIn(segs[k], p, q, in, q_low_of(k));
+      const State other = solve(k);
       if (Mismatch(other, p, q, in) < Mismatch(best, p, q, in)) best = other;
     }
   }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "steam/math.h"
 #include "steam/terms.h"
 
 namespace engcalc::if97::detail {
@@ -27,7 +26,7 @@ State StateFromGibbs(double p, double T, double pi, double tau, const Gibbs& g, 
   return s;
 }
 
-State StateFromIdealResidual(double p, double T, double pi, double tau, const Gibbs& ideal,
+State StateFromIdealResidual(double p, double T, double pi, double log_pi, double tau, const Gibbs& ideal,
                              const Gibbs& residual, int region) {
   const double rt = kGasConstant * T;
   const Gibbs& r = residual;
@@ -41,7 +40,7 @@ State StateFromIdealResidual(double p, double T, double pi, double tau, const Gi
   s.rho = 1.0 / s.v;
   s.h = tau * gt * rt;
   s.u = rt * (tau * gt - (1.0 + pgp));
-  s.s = kGasConstant * (tau * gt - (Log(pi) + ideal.g + r.g));
+  s.s = kGasConstant * (tau * gt - (log_pi + ideal.g + r.g));
   s.cp = -kGasConstant * tau * tau * gtt;
   const double a = 1.0 + pgp - tau * pi * r.gpt;
   const double b = 1.0 - pi * pi * r.gpp;
@@ -50,6 +49,22 @@ State StateFromIdealResidual(double p, double T, double pi, double tau, const Gi
   s.x = std::numeric_limits<double>::quiet_NaN();
   s.region = region;
   return s;
+}
+
+IsobarValues IsobarFromGibbs(double T, double tau, double g, double gt, double gtt, double gttt,
+                             IsobarQuantity what, bool slopes) {
+  const double rt = kGasConstant * T;
+  IsobarValues v;
+  const bool by_h = what == IsobarQuantity::Enthalpy;
+  v.q = by_h ? tau * gt * rt : kGasConstant * (tau * gt - g);
+  if (slopes) {
+    // cp = −R·τ²·γ_ττ, and with dτ/dT = −τ/T: dcp/dT = R·τ²·(2·γ_ττ + τ·γ_τττ) / T.
+    const double cp = -kGasConstant * tau * tau * gtt;
+    const double dcp = kGasConstant * tau * tau * (2.0 * gtt + tau * gttt) / T;
+    v.dq = by_h ? cp : cp / T;
+    v.d2q = by_h ? dcp : (dcp - cp / T) / T;
+  }
+  return v;
 }
 
 }  // namespace engcalc::if97::detail

@@ -52,6 +52,8 @@ int RegionOf(double p, double T) {
 
 Phase PhaseOf(double p, double T) {
   if (p >= kCriticalPressure) return T >= kCriticalTemperature ? Phase::Supercritical : Phase::CompressedLiquid;
+  // Every saturation temperature below pc is below Tc, whatever its rounding.
+  if (T > kCriticalTemperature + 1.0) return Phase::SuperheatedSteam;
   return BelowSaturationTemperature(p, T) ? Phase::CompressedLiquid : Phase::SuperheatedSteam;
 }
 
@@ -61,7 +63,8 @@ using namespace detail;
 
 std::optional<State> FromPT(double p, double T) {
   State s;
-  switch (RegionOf(p, T)) {
+  const int region = RegionOf(p, T);
+  switch (region) {
     case 1: s = Region1(p, T); break;
     case 2: s = Region2(p, T); break;
     case 3:
@@ -71,7 +74,9 @@ std::optional<State> FromPT(double p, double T) {
     case 5: s = Region5(p, T); break;
     default: return std::nullopt;
   }
-  s.phase = PhaseOf(p, T);
+  // Below pc and 623.15 K the region has told the side of the saturation line already.
+  const bool sided = p < kCriticalPressure && T <= kRegion13Temperature;
+  s.phase = !sided ? PhaseOf(p, T) : region == 1 ? Phase::CompressedLiquid : Phase::SuperheatedSteam;
   return s;
 }
 

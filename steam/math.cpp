@@ -10,6 +10,8 @@
 #include "steam/math.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace engcalc::if97 {
@@ -46,7 +48,7 @@ Double2 Split(double a) {
 }
 
 // a · b exactly, as a rounded product and its error (no fused multiply-add).
-Double2 TwoProduct(double a, double b) {
+[[gnu::always_inline]] inline Double2 TwoProduct(double a, double b) {
   const double p = a * b;
   const Double2 as = Split(a);
   const Double2 bs = Split(b);
@@ -64,10 +66,23 @@ double LogSeries(double z) {
   return z * r;
 }
 
+// frexp: x = m·2^e with m in [½, 1), for finite x > 0; normal numbers from their bits.
+double Fraction(double x, int& e) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  const auto biased = static_cast<int>(bits >> 52);  // the sign bit is 0
+  if (biased == 0) return std::frexp(x, &e);
+  e = biased - 1022;
+  bits = (bits & 0x000fffffffffffffULL) | 0x3fe0000000000000ULL;
+  double m = 0;
+  std::memcpy(&m, &bits, sizeof m);
+  return m;
+}
+
 // log x for finite x > 0, as two doubles.
 Double2 LogTwo(double x) {
   int e = 0;
-  double m = std::frexp(x, &e);  // m in [½, 1)
+  double m = Fraction(x, e);  // m in [½, 1)
   if (m < kSqrtHalf) {
     m *= 2.0;
     --e;

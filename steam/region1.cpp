@@ -47,23 +47,36 @@ constexpr std::array<Term, 34> kRegion1Table2 = {{
     {32, -41, -0.93537087292458e-25},
 }};
 
-constexpr TermSet kRegion1Terms(kRegion1Table2);
+using Region1Terms = TermSet<kRegion1Table2>;
 
 }  // namespace
 
 State Region1(double p, double T) {
   const double pi = p / 16.53;
   const double tau = 1386.0 / T;
-  const TermSums t = kRegion1Terms.Sum(7.1 - pi, tau - 1.222);
+  const TermSums t = Region1Terms::Sum(7.1 - pi, tau - 1.222);
   // d/dπ of (7.1 − π)^I is −I·(7.1 − π)^(I−1).
   const Gibbs g{t.f, -t.fx, t.fxx, t.fy, t.fyy, -t.fxy};
   return StateFromGibbs(p, T, pi, tau, g, 1);
 }
 
+IsobarValues Region1Isobar(double p, double T, IsobarQuantity what, bool slopes) {
+  const double pi = p / 16.53;
+  const double tau = 1386.0 / T;
+  const double x = 7.1 - pi, y = tau - 1.222;
+  TermSums t;
+  if (slopes) {
+    t = Region1Terms::Sum<kF | kFy | kFyy | kFyyy>(x, y);
+  } else {
+    t = Region1Terms::Sum<kF | kFy>(x, y);
+  }
+  return IsobarFromGibbs(T, tau, t.f, t.fy, t.fyy, t.fyyy, what, slopes);
+}
+
 // v = (R·T / p*)·γ_π and (∂v/∂p)_T = (R·T / p*²)·γ_ππ; (∂ρ/∂p)_T = −(∂v/∂p)_T / v².
 double Region1DensitySlope(double p, double T) {
-  double fx = 0, fxx = 0;
-  kRegion1Terms.SumX(7.1 - p / 16.53, 1386.0 / T - 1.222, fx, fxx);
+  const TermSums t = Region1Terms::Sum<kFx | kFxx>(7.1 - p / 16.53, 1386.0 / T - 1.222);
+  const double fx = t.fx, fxx = t.fxx;
   const double v = kGasConstant * T * -fx / 16530.0;                 // m³/kg
   const double dvdp = kGasConstant * T * fxx / (16.53 * 16530.0);     // m³/(kg·MPa)
   return -dvdp / (v * v);

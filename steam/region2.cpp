@@ -6,6 +6,7 @@
 #include <array>
 
 #include "steam/gibbs.h"
+#include "steam/math.h"
 #include "steam/regions.h"
 #include "steam/terms.h"
 
@@ -97,33 +98,50 @@ constexpr std::array<Term, 13> kRegion2Table16 = {{
     {5, 10, -0.26456501482810e-2},
 }};
 
-constexpr TermSet kRegion2Terms(kRegion2Table11);
-constexpr TermSet kRegion2MetastableTerms(kRegion2Table16);
+using Region2Ideal = IdealTermSet<kRegion2Table10>;
+using Region2Residual = TermSet<kRegion2Table11>;
 
-template <std::size_t N, std::size_t M>
-State Evaluate(double p, double T, const std::array<IdealTerm, N>& ideal, const TermSet<M>& residual) {
+template <typename Ideal, typename Residual>
+State Evaluate(double p, double T) {
   const double pi = p;
+  const double log_pi = Log(pi);
   const double tau = 540.0 / T;
-  const IdealSums o = SumIdealTerms(ideal, tau);
-  const TermSums r = residual.Sum(pi, tau - 0.5);
+  const IdealSums o = Ideal::Sum(tau);
+  const TermSums r = Residual::Sum(pi, tau - 0.5);
   const Gibbs go{o.f, 0, 0, o.fy, o.fyy, 0};
   const Gibbs gr{r.f, r.fx, r.fxx, r.fy, r.fyy, r.fxy};
-  return StateFromIdealResidual(p, T, pi, tau, go, gr, 2);
+  return StateFromIdealResidual(p, T, pi, log_pi, tau, go, gr, 2);
 }
 
 }  // namespace
 
-State Region2(double p, double T) { return Evaluate(p, T, kRegion2Table10, kRegion2Terms); }
+State Region2(double p, double T) { return Evaluate<Region2Ideal, Region2Residual>(p, T); }
 
 State Region2Metastable(double p, double T) {
-  return Evaluate(p, T, kRegion2MetastableIdeal, kRegion2MetastableTerms);
+  return Evaluate<IdealTermSet<kRegion2MetastableIdeal>, TermSet<kRegion2Table16>>(p, T);
+}
+
+IsobarValues Region2Isobar(double p, double T, double log_p, IsobarQuantity what, bool slopes) {
+  const double tau = 540.0 / T;
+  const double y = tau - 0.5;
+  IdealSums o;
+  TermSums r;
+  if (slopes) {
+    o = Region2Ideal::Sum<kF | kFy | kFyy | kFyyy>(tau);
+    r = Region2Residual::Sum<kF | kFy | kFyy | kFyyy>(p, y);
+  } else {
+    o = Region2Ideal::Sum<kF | kFy>(tau);
+    r = Region2Residual::Sum<kF | kFy>(p, y);
+  }
+  const double g = log_p + o.f + r.f;  // used for s only
+  return IsobarFromGibbs(T, tau, g, o.fy + r.fy, o.fyy + r.fyy, o.fyyy + r.fyyy, what, slopes);
 }
 
 // ρ = 1000·p / (R·T·(1 + π·γʳ_π)) with π = p (R in kJ/(kg·K)), so
 // (∂ρ/∂p)_T = 1000·(1 − π²·γʳ_ππ) / (R·T·(1 + π·γʳ_π)²).
 double Region2DensitySlope(double p, double T) {
-  double fx = 0, fxx = 0;
-  kRegion2Terms.SumX(p, 540.0 / T - 0.5, fx, fxx);
+  const TermSums t = Region2Residual::Sum<kFx | kFxx>(p, 540.0 / T - 0.5);
+  const double fx = t.fx, fxx = t.fxx;
   const double a = 1.0 + p * fx;
   return 1000.0 * (1.0 - p * p * fxx) / (kGasConstant * T * a * a);
 }

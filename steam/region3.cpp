@@ -59,14 +59,14 @@ constexpr std::array<Term, 39> kRegion3Table30 = {{
     {11, 26, -0.44923899061815e-4},
 }};
 
-constexpr TermSet kRegion3Terms(kRegion3Table30);
+using Region3Terms = TermSet<kRegion3Table30>;
 
 }  // namespace
 
 Helmholtz Region3Helmholtz(double rho, double T) {
   const double delta = rho / kCriticalDensity;
   const double tau = kCriticalTemperature / T;
-  const TermSums t = kRegion3Terms.Sum(delta, tau);
+  const TermSums t = Region3Terms::Sum(delta, tau);
   const double n1 = kRegion3Table30Log;
   Helmholtz f;
   f.delta = delta;
@@ -87,9 +87,9 @@ Helmholtz Region3DensityDerivatives(double rho, double T) {
   Helmholtz f;
   f.delta = delta;
   f.tau = tau;
-  kRegion3Terms.SumX(delta, tau, f.fd, f.fdd);
-  f.fd += n1 / delta;
-  f.fdd += -n1 / (delta * delta);
+  const TermSums t = Region3Terms::Sum<kFx | kFxx>(delta, tau);
+  f.fd = t.fx + n1 / delta;
+  f.fdd = t.fxx - n1 / (delta * delta);
   return f;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "steam/gibbs.h"
+#include "steam/math.h"
 #include "steam/regions.h"
 #include "steam/terms.h"
 
@@ -29,24 +30,41 @@ constexpr std::array<Term, 6> kRegion5Table38 = {{
     {3, 7, 0.37919454822955e-7},
 }};
 
-constexpr TermSet kRegion5Terms(kRegion5Table38);
+using Region5Ideal = IdealTermSet<kRegion5Table37>;
+using Region5Residual = TermSet<kRegion5Table38>;
 
 }  // namespace
 
 State Region5(double p, double T) {
   const double pi = p;
+  const double log_pi = Log(pi);
   const double tau = 1000.0 / T;
-  const IdealSums o = SumIdealTerms(kRegion5Table37, tau);
-  const TermSums r = kRegion5Terms.Sum(pi, tau);
+  const IdealSums o = Region5Ideal::Sum(tau);
+  const TermSums r = Region5Residual::Sum(pi, tau);
   const Gibbs go{o.f, 0, 0, o.fy, o.fyy, 0};
   const Gibbs gr{r.f, r.fx, r.fxx, r.fy, r.fyy, r.fxy};
-  return StateFromIdealResidual(p, T, pi, tau, go, gr, 5);
+  return StateFromIdealResidual(p, T, pi, log_pi, tau, go, gr, 5);
+}
+
+IsobarValues Region5Isobar(double p, double T, double log_p, IsobarQuantity what, bool slopes) {
+  const double tau = 1000.0 / T;
+  IdealSums o;
+  TermSums r;
+  if (slopes) {
+    o = Region5Ideal::Sum<kF | kFy | kFyy | kFyyy>(tau);
+    r = Region5Residual::Sum<kF | kFy | kFyy | kFyyy>(p, tau);
+  } else {
+    o = Region5Ideal::Sum<kF | kFy>(tau);
+    r = Region5Residual::Sum<kF | kFy>(p, tau);
+  }
+  const double g = log_p + o.f + r.f;  // used for s only
+  return IsobarFromGibbs(T, tau, g, o.fy + r.fy, o.fyy + r.fyy, o.fyyy + r.fyyy, what, slopes);
 }
 
 // (∂ρ/∂p)_T as in region 2.
 double Region5DensitySlope(double p, double T) {
-  double fx = 0, fxx = 0;
-  kRegion5Terms.SumX(p, 1000.0 / T, fx, fxx);
+  const TermSums t = Region5Residual::Sum<kFx | kFxx>(p, 1000.0 / T);
+  const double fx = t.fx, fxx = t.fxx;
   const double a = 1.0 + p * fx;
   return 1000.0 * (1.0 - p * p * fxx) / (kGasConstant * T * a * a);
 }

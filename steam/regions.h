@@ -21,6 +21,19 @@ double Region2DensitySlope(double p, double T);
 double Region3DensitySlope(double rho, double T);
 double Region5DensitySlope(double p, double T);
 
+// Along an isobar, for solving in T (regions 1, 2 and 5): h or s at (p, T) by the region's
+// equation, the same to the last bit as its State's, and with `slopes` their first and second
+// derivatives in T. Regions 2 and 5 take ln p (for s; any value for h).
+enum class IsobarQuantity { Enthalpy, Entropy };
+struct IsobarValues {
+  double q = 0;    // h or s
+  double dq = 0;   // dq/dT: cp or cp/T
+  double d2q = 0;  // d²q/dT²
+};
+IsobarValues Region1Isobar(double p, double T, IsobarQuantity what, bool slopes);
+IsobarValues Region2Isobar(double p, double T, double log_p, IsobarQuantity what, bool slopes);
+IsobarValues Region5Isobar(double p, double T, double log_p, IsobarQuantity what, bool slopes);
+
 // Region 3 density at (p, T), on the side of the saturation line that T lies on; converges
 // up to the critical point.
 double Region3Density(double p, double T);
