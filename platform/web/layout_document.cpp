@@ -1,7 +1,5 @@
 #include "platform/web/layout_document.h"
 
-#include <cstdio>
-
 #include "app/figures/plots.h"
 
 namespace engcalc {
@@ -14,9 +12,11 @@ std::string JsonString(std::string_view text) {
       out += '\\';
       out += c;
     } else if (byte < 0x20 || c == '<') {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
+      // By hand, not by printf, whose formatting would be most of this writer in the module.
+      constexpr char kHex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xf];
     } else {
       out += c;
     }

@@ -63,7 +63,8 @@ function drawEarly() {
     if (!answer.ok) throw new Error(`layouts.json: ${answer.status}`);
     return answer.json();
   }).then((data) => {
-    if (!state.app && !state.failure) drawEntry(readEntries(data).get(name) || BUILT);
+    // Drawn also when the module has failed meanwhile: the notice above says it is dead.
+    if (!state.app) drawEntry(readEntries(data).get(name) || BUILT);
   }).catch((error) => {
     // The screen waits for the module instead.
     console.warn("engcalc: the layouts could not be read; the screen is drawn by the module", error);
