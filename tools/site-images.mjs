@@ -10,7 +10,6 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { root, startServer, launchBrowser, openApp } from "../tests/web/support.mjs";
-import { usePageHooks } from "../tests/web/page-hooks.mjs";
 
 const site = join(root, "platform", "web", "site");
 
@@ -57,7 +56,6 @@ try {
     const server = await startServer();
     try {
       const context = await browser.newContext({ viewport: { width: 360, height: 740 }, deviceScaleFactor: 1, colorScheme: "light" });
-      await usePageHooks(context, server.url);
       const shot = await context.newPage();
       await openApp(shot, server.url);
       await shot.waitForSelector("main[data-everyday]");

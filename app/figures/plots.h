@@ -12,6 +12,21 @@
 
 namespace engcalc {
 
+// The box the page draws every figure in, in its units: `width` across; a sketch scaled into it
+// inside `margin` on each side; a plot `plotHeight` high, its plotted area inside the room its
+// axes and captions take on the left, right, top and bottom. The page reads it from the layout
+// document (platform/web/layout_document.cpp).
+struct FigureBox {
+  int width;
+  int margin;
+  int plotHeight;
+  int plotLeft;
+  int plotRight;
+  int plotTop;
+  int plotBottom;
+};
+inline constexpr FigureBox kFigureBox{300, 4, 200, 46, 12, 24, 40};
+
 // The paths drawn, named apart from the projectile screen's results of the same throws.
 // Horizontal throw: launched level from `height` (m), landing `distance` (m) away.
 struct HorizontalPath {

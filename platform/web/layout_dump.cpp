@@ -1,15 +1,20 @@
-// Writes every screen as the page first draws it, as JSON: its name and title, each widget's
-// layout entry (kind and role by name, the texts the page builds from, the options) with the
-// text or index the screen starts with, and how many banners its start shows. The page draws a
-// screen from this before the WebAssembly module has arrived, and the module then takes over
-// the same elements (site/app.js), so both must come from the same layouts: the build runs this
-// program, compiled from the same sources, and writes its output into the page.
+// Writes every screen for the page's build, as JSON: each screen's layout document
+// (layout_document.h) with the state it starts in (the texts and indices of its widgets and
+// how many banners its start shows), its labels' texts once it runs, and the address each of
+// its article buttons opens. The
+// page draws a screen from this before the WebAssembly module has arrived, and the module then
+// takes over the same elements, so both must come from the same layouts: the build runs this
+// program, compiled from the same sources, and tools/build-site.mjs builds the site from it.
 //
 //   layout_dump FILE
 //
+//   {"screens":[{"layout":{…}, "start":{"texts":{"3":"0"}, "indices":{"5":2}, "banners":1},
+//                "running":{"3":"kcal/kg"}, "opens":{"aircylinder":"/13?category=7"},
+//                "varies":true}, …]}
+//
 // A screen whose start state depends on the number format or the platform (a number in a
 // label, a control shown only on Android) is marked "varies": the page waits for the module
-// before it draws that one. '<' is written as \u003c, so the text may stand inside a <script>.
+// before it draws that one.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -18,40 +23,15 @@
 #include "core/number_format.h"
 #include "platform/null_host.h"
 #include "platform/runtime.h"
+#include "platform/web/layout_document.h"
 
 namespace {
 
 using namespace engcalc;
 
-std::string Json(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20 || c == '<') {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
-void Field(std::string& out, std::string_view key, std::string_view value) {
-  if (value.empty()) return;
-  out += ",";
-  out += Json(key);
-  out += ":";
-  out += Json(value);
-}
-
-// The screen as it starts under `format`, on Android or not: its widgets with their start
-// state, and the banners shown.
-std::string Screen(const ScreenLayout& layout, const NumberFormat& format, bool android) {
+// The screen's start under `format`, on Android or not: its widgets' texts and indices, and
+// the banners shown. Empty when the screen does not load.
+std::string Start(const ScreenLayout& layout, const NumberFormat& format, bool android) {
   int banners = 0;
   NullHost host([&banners](std::string_view line) {
     if (line.starts_with("@ads load banner ")) ++banners;
@@ -61,45 +41,63 @@ std::string Screen(const ScreenLayout& layout, const NumberFormat& format, bool 
   host.android = android;
   Runtime runtime(AllScreens(), host);
   if (!runtime.Load(layout.name)) return {};
-  std::string out = "{" + Json("name") + ":" + Json(layout.name) + "," + Json("title") + ":" + Json(layout.title);
-  out += ",\"banners\":" + std::to_string(banners) + ",\"widgets\":[";
-  bool first = true;
-  for (const WidgetState& widget : runtime.Widgets()) {
-    const WidgetSpec& s = *widget.spec;
-    out += first ? "\n{" : ",\n{";
-    first = false;
-    out += Json("kind") + ":" + Json(KindName(s.kind));
-    Field(out, "role", RoleName(s.role));
-    Field(out, "name", s.name);
-    Field(out, "caption", s.caption);
-    Field(out, "action", s.action);
-    Field(out, "argument", s.argument);
-    Field(out, "unit", s.unit);
-    Field(out, "suffix", s.suffix);
-    Field(out, "target", s.target);
-    if (s.customIndex != -1) out += ",\"custom\":" + std::to_string(s.customIndex);
-    if (s.heading) out += ",\"heading\":true";
-    if (!s.shownWith.empty()) {
-      Field(out, "shownWith", s.shownWith);
-      out += ",\"shownFor\":" + std::to_string(s.shownFor);
-    }
-    if (!s.options.empty()) {
-      out += ",\"options\":[";
-      for (size_t i = 0; i < s.options.size(); ++i) out += (i ? "," : "") + Json(s.options[i]);
-      out += "]";
-    }
-    switch (s.kind) {
-      case WidgetKind::Input: Field(out, "text", widget.input.text); break;
-      case WidgetKind::Label: Field(out, "text", widget.label.text); break;
-      case WidgetKind::Figure: Field(out, "text", widget.figure.text); break;
+  std::string texts, indices;
+  const auto widgets = runtime.Widgets();
+  for (size_t i = 0; i < widgets.size(); ++i) {
+    const WidgetState& widget = widgets[i];
+    const std::string* text = nullptr;
+    switch (widget.spec->kind) {
+      case WidgetKind::Input: text = &widget.input.text; break;
+      case WidgetKind::Label: text = &widget.label.text; break;
+      case WidgetKind::Figure: text = &widget.figure.text; break;
       case WidgetKind::Dropdown:
-        if (widget.dropdown.value != 0) out += ",\"index\":" + std::to_string(widget.dropdown.value);
+        if (widget.dropdown.value != 0) {
+          indices += (indices.empty() ? "\"" : ",\"") + std::to_string(i) + "\":" + std::to_string(widget.dropdown.value);
+        }
         break;
       default: break;
     }
-    out += "}";
+    if (text != nullptr && !text->empty()) {
+      texts += (texts.empty() ? "\"" : ",\"") + std::to_string(i) + "\":" + JsonString(*text);
+    }
   }
-  return out + "]}";
+  return "{\"texts\":{" + texts + "},\"indices\":{" + indices + "},\"banners\":" + std::to_string(banners) + "}";
+}
+
+// The labels' texts once the screen runs (after its first frame), as {"INDEX":"TEXT",…}: a
+// label that a frame writes (the unit of another row) is searched by what it shows.
+std::string Running(const ScreenLayout& layout) {
+  NullHost host;
+  Runtime runtime(AllScreens(), host);
+  std::string out;
+  if (!runtime.Load(layout.name)) return "{}";
+  runtime.RunFrame();
+  const auto widgets = runtime.Widgets();
+  for (size_t i = 0; i < widgets.size(); ++i) {
+    if (widgets[i].spec->kind != WidgetKind::Label || widgets[i].label.text.empty()) continue;
+    out += (out.empty() ? "\"" : ",\"") + std::to_string(i) + "\":" + JsonString(widgets[i].label.text);
+  }
+  return "{" + out + "}";
+}
+
+// What each article button of the screen opens, as {"ACTION":"ADDRESS",…}.
+std::string Opens(const ScreenLayout& layout) {
+  std::string out;
+  for (const WidgetSpec& spec : layout.widgets) {
+    if (spec.kind != WidgetKind::Button || spec.role != Role::Article) continue;
+    std::string address;
+    NullHost host([&address](std::string_view line) {
+      if (line.starts_with("@url ")) address = line.substr(5);
+    });
+    Runtime runtime(AllScreens(), host);
+    if (!runtime.Load(layout.name)) continue;
+    const auto button = runtime.FindButton(spec.action, std::nullopt);
+    if (!button) continue;
+    runtime.Press(*button);
+    if (address.empty()) continue;
+    out += (out.empty() ? "" : ",") + JsonString(spec.action) + ":" + JsonString(address);
+  }
+  return "{" + out + "}";
 }
 
 }  // namespace
@@ -113,17 +111,19 @@ int main(int argc, char** argv) {
   std::string out = "{\"screens\":[";
   bool first = true;
   for (const ScreenLayout* layout : AllScreens()) {
-    std::string screen = Screen(*layout, EnglishFormat(), false);
-    if (screen.empty()) {
+    const std::string start = Start(*layout, EnglishFormat(), false);
+    if (start.empty()) {
       std::fprintf(stderr, "layout_dump: screen %s does not load\n", layout->name.c_str());
       return 1;
     }
-    const bool varies = (german != nullptr && Screen(*layout, *german, false) != screen) ||
-                        Screen(*layout, EnglishFormat(), true) != screen;
-    if (varies) screen.insert(screen.size() - 1, ",\"varies\":true");
+    const bool varies = (german != nullptr && Start(*layout, *german, false) != start) ||
+                        Start(*layout, EnglishFormat(), true) != start;
     out += first ? "\n" : ",\n";
     first = false;
-    out += screen;
+    out += "{\"layout\":" + LayoutDocument(*layout) + ",\"start\":" + start + ",\"running\":" + Running(*layout) +
+           ",\"opens\":" + Opens(*layout);
+    if (varies) out += ",\"varies\":true";
+    out += "}";
   }
   out += "\n]}\n";
   std::FILE* file = std::fopen(argv[1], "wb");

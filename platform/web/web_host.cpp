@@ -1,7 +1,7 @@
-// The browser host: runs the app's screens in the page. The page (site/app.js) builds the DOM
-// from the layout this host describes, forwards widget events and animation frames here, and
+// The browser host: runs the app's screens in the page. The page (site/page/) builds the DOM
+// from the layout document this host sends, forwards widget events and animation frames here, and
 // receives only the widget texts that changed since it last drew them. Everything that is
-// specific to the browser stays in this file and in app.js; the runtime and the screens are
+// specific to the browser stays in this file and in the page; the runtime and the screens are
 // the same as in engcalc.
 //
 // Texts from the page arrive as a pointer into the module's heap and a length in bytes (the page
@@ -19,28 +19,12 @@
 #include "app/registry.h"
 #include "core/number_rules.h"
 #include "platform/runtime.h"
+#include "platform/web/layout_document.h"
 #include "platform/web/web_ads.h"
 
-// Calls into the page (site/app.js, object `Module.page`).
-EM_JS(void, engcalc_js_begin_screen, (const char* name, const char* title), {
-  Module.page.beginScreen(UTF8ToString(name), UTF8ToString(title));
-});
-// The widget's kind and a button's role go by name ("input", "primary", ...), so that the page
-// presents a widget by what it is and never by its operation. `suffix` is the fixed unit a
-// label's text ends in; `target` names the input a preset drop-down fills (`custom`: the option
-// that lets the user type instead, -1 for none), or the row whose unit a label's text is;
-// `shownWith` and `shownFor` the drop-down and the bits of its indices that show the widget.
-EM_JS(void, engcalc_js_add_widget,
-      (const char* kind, const char* role, const char* name, const char* caption, const char* action,
-       const char* argument, const char* unit, const char* suffix, const char* target, int custom, int heading,
-       const char* shownWith, unsigned shownFor),
-      {
-        Module.page.addWidget(UTF8ToString(kind), UTF8ToString(role), UTF8ToString(name), UTF8ToString(caption),
-                              UTF8ToString(action), UTF8ToString(argument), UTF8ToString(unit), UTF8ToString(suffix),
-                              UTF8ToString(target), custom, heading != 0, UTF8ToString(shownWith), shownFor >>> 0);
-      });
-EM_JS(void, engcalc_js_add_option, (const char* caption), { Module.page.addOption(UTF8ToString(caption)); });
-EM_JS(void, engcalc_js_end_screen, (), { Module.page.endScreen(); });
+// Calls into the page (site/page/host.js, object `Module.page`). A screen goes as its layout
+// document (layout_document.h), the same the build writes for the page's first paint.
+EM_JS(void, engcalc_js_show_screen, (const char* document), { Module.page.showScreen(UTF8ToString(document)); });
 // A text with its length: an input's text may hold a NUL. (UTF8Decoder is the module's own.)
 EM_JS(void, engcalc_js_show_text, (int widget, const char* text, size_t length), {
   Module.page.showText(widget, UTF8Decoder.decode(HEAPU8.subarray(text, text + length)));
@@ -89,19 +73,9 @@ class WebHost final : public Host {
     lastFailure_ = std::move(line);
   }
 
-  // Describes the new screen to the page, then draws its widgets' initial texts.
+  // Sends the new screen's layout document to the page, then draws its widgets' initial texts.
   void ScreenLoaded() override {
-    const ScreenLayout& layout = *runtime_.Current();
-    engcalc_js_begin_screen(layout.name.c_str(), layout.title.c_str());
-    for (const WidgetState& widget : runtime_.Widgets()) {
-      const WidgetSpec& s = *widget.spec;
-      // The kind and role names are literals, so their views end in a NUL.
-      engcalc_js_add_widget(KindName(s.kind).data(), RoleName(s.role).data(), s.name.c_str(), s.caption.c_str(),
-                            s.action.c_str(), s.argument.c_str(), s.unit.c_str(), s.suffix.c_str(), s.target.c_str(),
-                            static_cast<int>(s.customIndex), s.heading ? 1 : 0, s.shownWith.c_str(), s.shownFor);
-      for (const std::string& option : s.options) engcalc_js_add_option(option.c_str());
-    }
-    engcalc_js_end_screen();
+    engcalc_js_show_screen(LayoutDocument(*runtime_.Current()).c_str());
     lastFailure_.clear();
     shownText_.assign(runtime_.Widgets().size(), std::string());
     shownIndex_.assign(runtime_.Widgets().size(), 0);

@@ -3,16 +3,18 @@
 // written only where something changed, and how fast and small the page is.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { openApp, ANDROID_UA, pageSession } from "./support.mjs";
+import { openApp, ANDROID_UA, pageSession, navigateAction, articleAddresses } from "./support.mjs";
 
 const PHONE = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-const ARTICLES = { aircylinder: 13, oilcylinder: 14, bolt: 15, spring: 16, parabola: 17, pipe: 18 };
+const GOTO = navigateAction();
+// Each article button's article, as the layouts say its press opens it ("/13?category=7").
+const ARTICLES = articleAddresses();
 
 const session = pageSession();
 const { withPage } = session;
 
 async function menuTargets(page) {
-  return page.locator('main[data-screen="menu"] button[data-action="MANU_ACTION_GotoPage"]')
+  return page.locator(`main[data-screen="menu"] button[data-action="${GOTO}"]`)
     .evaluateAll((buttons) => buttons.map((b) => b.dataset.arg));
 }
 
@@ -31,11 +33,11 @@ test("menu reaches every screen and each screen's menu button comes back", () =>
     assert.ok(targets.length >= 2, `menu buttons: ${targets}`);
     const entries = await page.evaluate(() => history.length);
     for (const screen of targets) {
-      await page.click(`main button[data-action="MANU_ACTION_GotoPage"][data-arg="${screen}"]`);
+      await page.click(`main button[data-action="${GOTO}"][data-arg="${screen}"]`);
       await page.locator(`main[data-screen="${screen}"]`).waitFor();
       assert.equal(new URL(page.url()).hash, `#/${screen}`);
       assert.ok(await page.locator("h1").textContent());
-      await page.click('main button[data-action="MANU_ACTION_GotoPage"][data-arg="menu"]');
+      await page.click(`main button[data-action="${GOTO}"][data-arg="menu"]`);
       await page.locator('main[data-screen="menu"]').waitFor();
       assert.equal(new URL(page.url()).hash, "#/menu");
     }
@@ -132,15 +134,16 @@ test("every article button opens its shipped article in a new browsing context",
         const [popup] = await Promise.all([context.waitForEvent("page"), page.click(`main [data-action="${action}"]`)]);
         await popup.waitForLoadState();
         const url = new URL(popup.url());
-        assert.equal(`${url.pathname}${url.search}`, `/${ARTICLES[action]}?category=7`);
+        assert.equal(`${url.pathname}${url.search}`, ARTICLES[action]);
         assert.ok((await popup.locator("h1").textContent()).length > 10);
         await popup.close();
         seen.add(action);
       }
     }
     assert.ok(seen.has("aircylinder") && seen.has("oilcylinder"), [...seen].join());
-    for (const number of Object.values(ARTICLES)) {
-      const answer = await page.request.get(`${session.server.url}${number}?category=7`);
+    assert.equal(new Set(Object.values(ARTICLES)).size, 6, "six articles, one for each button");
+    for (const address of Object.values(ARTICLES)) {
+      const answer = await page.request.get(`${session.server.url}${address.slice(1)}`);
       assert.equal(answer.status(), 200);
       assert.match(await answer.text(), /<h1>[^<]{10,}<\/h1>[\s\S]*formula/);
     }

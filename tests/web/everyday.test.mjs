@@ -7,14 +7,12 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { spawnSync } from "node:child_process";
-import { root, engcalc, startServer, launchBrowser, newPage, openApp } from "./support.mjs";
-import { usePageHooks } from "./page-hooks.mjs";
-import { collectIndex, indexText } from "../../tools/search-index.mjs";
+import { engcalc, site, startServer, launchBrowser, newPage, openApp, navigateAction } from "./support.mjs";
 
 const PHONE = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 const KEYBOARD_UP = { ...PHONE, viewport: { width: 360, height: 440 } };
 
-let server, browser, hooks;
+let server, browser;
 
 before(async () => {
   server = await startServer();
@@ -30,7 +28,6 @@ async function withPage(options, body) {
   const context = await browser.newContext(options);
   try {
     await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.url.slice(0, -1) });
-    hooks = await usePageHooks(context, server.url);
     const page = await newPage(context);
     await body(page, context);
     assert.deepEqual(page.problems, [], "console errors or warnings");
@@ -274,12 +271,26 @@ test("the menu's search filters by caption and unit, case and accents ignored, a
     assert.equal((await headings()).length, 3);
   }));
 
-test("the shipped search index is what the app shows now", { timeout: 120000 }, async () => {
+// The index is built from the layouts; what the app shows on each screen (its headings, field
+// and answer captions, units, options), folded as the page folds a query, must all be in it.
+test("the built search index holds every text the app shows", { timeout: 120000 }, async () => {
   const context = await browser.newContext();
+  const fold = (text) => text.normalize("NFKD").replace(/\p{M}/gu, "").toLowerCase().replace(/\s+/g, " ").trim();
   try {
-    const fresh = await collectIndex(await context.newPage(), server.url);
-    const shipped = readFileSync(join(root, "platform", "web", "site", "search-index.json"), "utf8");
-    assert.equal(shipped, indexText(fresh), "run node tools/search-index.mjs after a change of captions");
+    const page = await context.newPage();
+    const built = JSON.parse(readFileSync(join(site, "search-index.json"), "utf8"));
+    await openApp(page, server.url);
+    const screens = await page.locator('main[data-screen="menu"] button[data-arg]')
+      .evaluateAll((buttons, action) => buttons.filter((b) => b.dataset.action === action).map((b) => b.dataset.arg), navigateAction());
+    assert.deepEqual(Object.keys(built), screens, "one entry for each screen of the menu, in menu order");
+    for (const screen of screens) {
+      await openApp(page, server.url, screen);
+      const texts = await page.evaluate(() => [...document.querySelectorAll(
+        "main h1, main h2, main .caption, main .unit, main select[data-widget] option")].map((e) => e.textContent));
+      const indexed = new Set(built[screen].split("\n"));
+      const missing = [...new Set(texts.map(fold).filter((t) => t !== ""))].filter((t) => !indexed.has(t));
+      assert.deepEqual(missing, [], `${screen}: shown but not searched`);
+    }
   } finally {
     await context.close();
   }

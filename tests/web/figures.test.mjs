@@ -8,7 +8,7 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, copyFileSync, writeFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { root, startServer, launchBrowser, newPage } from "./support.mjs";
+import { root, site, startServer, launchBrowser, newPage } from "./support.mjs";
 
 const dump = process.env.ENGCALC_FIGURE_DUMP || join(root, "build", "default", "tools", "figures", "figure_dump");
 const siteSource = join(root, "platform", "web", "site");
@@ -37,8 +37,12 @@ const PAGE = `<!doctype html>
 <script type="module" src="harness.mjs"></script></body></html>`;
 
 // The page's script: a file of its own, as the server's Content-Security-Policy allows no inline one.
-const HARNESS = `import { drawFigure } from "./figures.js";
+// Each figure is drawn in the box its layout document gives (the built site's layouts.json).
+const HARNESS = `import { drawFigure as draw } from "./figures.js";
 const texts = await (await fetch("figures.json")).json();
+const layouts = await (await fetch("layouts.json")).json();
+const box = layouts.screens.flatMap((s) => s.layout.widgets).find((w) => w.kind === "figure").box;
+const drawFigure = (svg, text) => draw(svg, text, box);
 const main = document.getElementById("screen");
 for (const [name, text] of Object.entries(texts)) {
   const svg = document.createElementNS("http://www.w3.org/2000/svg", "svg");
@@ -56,6 +60,7 @@ before(async () => {
   texts = JSON.parse(execFileSync(dump, { encoding: "utf8" }));
   dir = mkdtempSync(join(tmpdir(), "engcalc-figures-"));
   for (const f of ["figures.js", "figures.css", "style.css"]) copyFileSync(join(siteSource, f), join(dir, f));
+  copyFileSync(join(site, "layouts.json"), join(dir, "layouts.json"));
   writeFileSync(join(dir, "figures.json"), JSON.stringify(texts));
   writeFileSync(join(dir, "index.html"), PAGE);
   writeFileSync(join(dir, "harness.mjs"), HARNESS);

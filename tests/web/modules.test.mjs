@@ -1,4 +1,4 @@
-// The page's optional modules (platform/web/site/everyday.js and figures.js, written beside
+// The page's optional modules (platform/web/site/screen-tools.js and figures.js, written beside
 // app.js): imported only when the build lists them in index.html, after the first paint or once
 // a screen has a figure; one that is listed but missing does not stop the page.
 import { test, before, after } from "node:test";
@@ -21,14 +21,16 @@ after(async () => {
 test("the optional modules the build lists are imported after the first paint; a missing one harms nothing", async () => {
   const dir = copySite();
   const index = join(dir, "index.html");
-  writeFileSync(join(dir, "everyday.js"), [
-    "window.__everyday = { screen: document.querySelector('main').dataset.screen, painted: performance.getEntriesByType('paint').length > 0, events: [] };",
-    "document.addEventListener('engcalc:screen', (e) => window.__everyday.events.push(e.detail.name));",
+  writeFileSync(join(dir, "screen-tools.js"), [
+    "export function start() {",
+    "  window.__everyday = { screen: document.querySelector('main').dataset.screen, painted: performance.getEntriesByType('paint').length > 0, events: [] };",
+    "  document.addEventListener('engcalc:screen', (e) => window.__everyday.events.push(e.detail.name));",
+    "}",
   ].join("\n"));
   // Only the stand-in: the build lists the modules it finds.
   rmSync(join(dir, "figures.js"));
   restamp(dir);
-  assert.match(readFileSync(index, "utf8"), /<meta name="engcalc-modules" content="everyday">/, "the build lists what it finds");
+  assert.match(readFileSync(index, "utf8"), /<meta name="engcalc-modules" content="screen-tools">/, "the build lists what it finds");
   const server = await startServer(dir);
   const context = await browser.newContext();
   try {
@@ -41,7 +43,7 @@ test("the optional modules the build lists are imported after the first paint; a
     assert.deepEqual(page.problems, []);
 
     // Listed but gone: the page still starts and computes.
-    rmSync(join(dir, "everyday.js"));
+    rmSync(join(dir, "screen-tools.js"));
     const bare = await newPage(await browser.newContext());
     await openApp(bare, server.url, "length");
     await bare.locator('[data-widget="NBInput"]').fill("1000");
@@ -80,12 +82,11 @@ test("a figure is an svg drawn by figures.js, loaded once a screen has one, redr
     await openApp(page, server.url);
     assert.equal(await page.evaluate(() => window.__drawn), undefined, "no figure, no figures.js");
     await page.evaluate(() => {
-      const p = window.__page;
-      p.beginScreen("pictured", "Pictured");
-      p.addWidget("caption", "", "", "Pictured", "", "", "", true);
-      p.addWidget("figure", "", "sketch", "A cylinder with its bore and rod", "", "view 10 10\nline part 0 0 10 10", "", false);
-      p.addWidget("label", "", "ForceAnswer", "Force", "", "", "", false);
-      p.endScreen();
+      window.__page.showScreen(JSON.stringify({ name: "pictured", title: "Pictured", widgets: [
+        { kind: "caption", caption: "Pictured", heading: true },
+        { kind: "figure", name: "sketch", caption: "A cylinder with its bore and rod", argument: "view 10 10\nline part 0 0 10 10" },
+        { kind: "label", name: "ForceAnswer", caption: "Force" },
+      ] }));
     });
     const svg = page.locator('main svg[data-figure="sketch"]');
     assert.deepEqual(await svg.evaluate((e) => [e.getAttribute("role"), e.getAttribute("aria-label"), e.dataset.widget]),

@@ -5,9 +5,11 @@
 // preference work as the page's modules expect.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
-import { root, openApp, runEngcalc, parsePrint, ANDROID_UA, pageSession } from "./support.mjs";
+import { root, openApp, runEngcalc, parsePrint, ANDROID_UA, pageSession, navigateAction } from "./support.mjs";
+
+const GOTO = navigateAction();
 
 const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true };
 const LONG = "9".repeat(35000) + "x".repeat(35000) + "1";  // 70,001 characters, no number
@@ -177,11 +179,11 @@ test("a field whose text does not read is marked with a hint; the results stay a
     }
   }));
 
-test("buttons carry their role, and app.js names no operation of any screen", () =>
+test("buttons carry their role, and the page's script names no operation of any screen", () =>
   withPage(PHONE, async (page) => {
     await openApp(page, session.server.url);
     const menu = await page.locator("main button[data-action]").evaluateAll((bs) => bs.map((b) => [b.dataset.action, b.dataset.role]));
-    assert.ok(menu.filter(([a]) => a === "MANU_ACTION_GotoPage").every(([, r]) => r === "navigate"));
+    assert.ok(menu.filter(([a]) => a === GOTO).every(([, r]) => r === "navigate"));
     assert.deepEqual(menu.filter(([a]) => a === "ShowInterstitial"), [["ShowInterstitial", "advert"]]);
     const actions = new Set(menu.map(([a]) => a));
     for (const screen of ["air-cylinder", "projectile", "length"]) {
@@ -189,13 +191,16 @@ test("buttons carry their role, and app.js names no operation of any screen", ()
       const buttons = await page.locator("main button[data-action]").evaluateAll((bs) => bs.map((b) => [b.dataset.action, b.dataset.arg, b.dataset.role]));
       for (const [action, arg, role] of buttons) {
         actions.add(action);
-        const wanted = action === "MANU_ACTION_GotoPage" && arg === "menu" ? "back"
+        const wanted = action === GOTO && arg === "menu" ? "back"
           : /^CalculateValues\d?$/.test(action) ? "primary" : "article";
         assert.equal(role, wanted, `${screen} ${action}`);
       }
     }
-    const source = readFileSync(join(root, "platform", "web", "site", "app.js"), "utf8");
-    for (const action of actions) assert.ok(!source.includes(action), `app.js names ${action}`);
+    const parts = join(root, "platform", "web", "site", "page");
+    for (const part of readdirSync(parts)) {
+      const source = readFileSync(join(parts, part), "utf8");
+      for (const action of actions) assert.ok(!source.includes(action), `page/${part} names ${action}`);
+    }
   }));
 
 test("the page's events and the format preference", () =>

@@ -3,12 +3,14 @@
 // handle back to the app.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { startServer, launchBrowser, newPage, openApp } from "./support.mjs";
+import { startServer, launchBrowser, newPage, openApp, navigateAction, articleAddresses } from "./support.mjs";
 
 const PAYLOAD = "<img src=x onerror=alert(1)>";
-const ARTICLE_ACTIONS = ["aircylinder", "oilcylinder", "bolt", "spring", "parabola", "pipe"];
+const GOTO = navigateAction();
+// The article buttons, as the layouts list what each opens.
+const ARTICLE_ACTIONS = Object.keys(articleAddresses());
 // Buttons that leave the screen or open something; every other button is an operation to run.
-const NOT_OPERATIONS = new Set(["MANU_ACTION_GotoPage", "ShowInterstitial", ...ARTICLE_ACTIONS]);
+const NOT_OPERATIONS = new Set([GOTO, "ShowInterstitial", ...ARTICLE_ACTIONS]);
 
 let server, browser;
 
@@ -114,13 +116,13 @@ test("the browser enforces the policy: markup put into the page by hand runs no 
 test("text typed into every field of every screen stays text", { timeout: 180000 }, () =>
   withWatchedPage(async (page) => {
     await openApp(page, server.url);
-    const screens = await page.locator('main button[data-action="MANU_ACTION_GotoPage"]')
+    const screens = await page.locator(`main button[data-action="${GOTO}"]`)
       .evaluateAll((buttons) => buttons.map((b) => b.dataset.arg));
     assert.equal(screens.length, 25);  // every working screen, the steam and water ones included
     let fields = 0;
     let held = 0;
     for (const screen of screens) {
-      await page.click(`main button[data-action="MANU_ACTION_GotoPage"][data-arg="${screen}"]`);
+      await page.click(`main button[data-action="${GOTO}"][data-arg="${screen}"]`);
       await page.locator(`main[data-screen="${screen}"]`).waitFor();
       await frames(page, 2);
       // The page's own drawing (figures, the unit marks in results) comes and goes with the results.
@@ -156,7 +158,7 @@ test("text typed into every field of every screen stays text", { timeout: 180000
       await frames(page, 3);
       assert.equal(await shape(), before, `${screen}: the same elements after typing`);
       assert.deepEqual(await page.evaluate(() => window.__added), [], `${screen}: elements added`);
-      await page.click('main button[data-action="MANU_ACTION_GotoPage"][data-arg="menu"]');
+      await page.click(`main button[data-action="${GOTO}"][data-arg="menu"]`);
       await page.locator('main[data-screen="menu"]').waitFor();
     }
     assert.ok(fields >= 60 && held >= fields - 10, `${held} of ${fields} fields hold the text`);
@@ -187,7 +189,7 @@ test("articles open with noopener: the article gets no handle to the app", () =>
       window.open = (...args) => { window.__opened.push(args.map(String)); return open.apply(window, args); };
     });
     await openApp(page, server.url);
-    const screens = await page.locator('main button[data-action="MANU_ACTION_GotoPage"]')
+    const screens = await page.locator(`main button[data-action="${GOTO}"]`)
       .evaluateAll((buttons) => buttons.map((b) => b.dataset.arg));
     const seen = [];
     for (const screen of screens) {

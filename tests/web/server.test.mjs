@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { connect } from "node:net";
 import { join } from "node:path";
+import { readFileSync } from "node:fs";
 import { root, site, startServer } from "./support.mjs";
 
 const SERVE = join(root, "platform", "web", "serve.mjs");
@@ -56,7 +57,7 @@ test("a client that half-closes after its request still gets the whole answer", 
   const length = Number(/\r\ncontent-length: (\d+)\r\n/i.exec(answer)[1]);
   const body = answer.slice(answer.indexOf("\r\n\r\n") + 4);
   assert.equal(Buffer.byteLength(body, "latin1"), length);
-  assert.match(body, /createEngcalc/);
+  assert.equal(body, readFileSync(join(site, "app.js"), "latin1"), "the file as it is on disk");
 });
 
 test("a method other than GET and HEAD gets 405 with Allow", async () => {

@@ -3,7 +3,7 @@
 import { spawn, spawnSync, execFileSync } from "node:child_process";
 import { fileURLToPath } from "node:url";
 import { dirname, join } from "node:path";
-import { cpSync, mkdtempSync, rmSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { createInterface } from "node:readline";
 import { before, after } from "node:test";
@@ -111,8 +111,26 @@ export function removeCopies() {
 // What the build does once the site's files are in place: index.html lists the optional
 // modules found, and the service worker is stamped anew.
 export function restamp(dir) {
-  execFileSync("cmake", [`-DSITE=${dir}`, `-DTEMPLATE=${join(root, "platform", "web", "sw.js.in")}`,
-                         "-P", join(root, "platform", "web", "stamp_sw.cmake")]);
+  execFileSync(process.execPath, [join(root, "tools", "build-site.mjs"), "--restamp", dir]);
+}
+
+// The built site's layouts (layouts.json, written by the build from layout_dump): each screen's
+// { layout, start, running, opens }, by name. The tests take the facts of the layouts from here
+// instead of stating them again.
+let entries = null;
+export function layouts() {
+  entries ??= new Map(JSON.parse(readFileSync(join(site, "layouts.json"), "utf8")).screens.map((e) => [e.layout.name, e]));
+  return entries;
+}
+
+// The action of the menu's buttons that open a screen.
+export function navigateAction() {
+  return layouts().get("menu").layout.widgets.find((w) => w.role === "navigate").action;
+}
+
+// What each article button opens: { ACTION: "/N?category=C" }, from every screen.
+export function articleAddresses() {
+  return Object.assign({}, ...[...layouts().values()].map((e) => e.opens));
 }
 
 // One served site and one browser for a test file, started before its tests and stopped after

@@ -1,13 +1,11 @@
 // Draws a figure text (one command a line, written by the app's C++ figure builder) into an
 // <svg>. Sketches (`view W H`, y downward) and plots (`plot XMIN XMAX YMIN YMAX`, y upward,
-// with axes, round ticks and captions) are both drawn in a box 300 units wide, so labels keep
-// one size on every figure; the svg scales to its container with its viewBox. Colours come from
+// with axes, round ticks and captions) are both drawn in one box (the layout document's `box`,
+// from the app's FigureBox: width, a sketch's margin, a plot's height and the room around its
+// plotted area), so labels keep one size on every figure; the svg scales to its container with its viewBox. Colours come from
 // figures.css. A line that does not read as a known command is skipped; nothing here throws.
 const NS = "http://www.w3.org/2000/svg";
-const WIDTH = 300;
-const PAD = 4;
-// The plot box: the same numbers as kPlotAspect in app/figures/plots.cpp (inner height/width).
-const PLOT = { height: 200, left: 46, right: 12, top: 24, bottom: 40 };
+let WIDTH = 0;              // the box of the figure being drawn (draw)
 const ARROW = 7;            // arrowhead length
 const CLASSES = new Set(["part", "fill", "fluid", "axis", "sat", "isobar", "path", "state", "peak", "range", "load"]);
 // How many numbers each command takes after its class (if it has one), and whether a label follows.
@@ -119,32 +117,35 @@ function hatch(svg, defs) {
   return `url(#${id})`;
 }
 
-function draw(svg, text) {
+function draw(svg, text, frame) {
   taken = [];
   while (svg.firstChild) svg.firstChild.remove();
   const cmds = text.split(/\r?\n/).map(parseLine).filter(Boolean);
   const view = cmds.find((c) => c.name === "view" && c.nums[0] > 0 && c.nums[1] > 0);
   const plot = cmds.find((c) => c.name === "plot" && c.nums[1] > c.nums[0] && c.nums[3] > c.nums[2]);
   const shapes = cmds.filter((c) => !["view", "plot", "xlabel", "ylabel"].includes(c.name));
-  if ((!view && !plot) || !shapes.length) {
+  if ((!view && !plot) || !shapes.length || !(frame?.width > 0)) {
     svg.setAttribute("hidden", "");
     svg.removeAttribute("viewBox");
     return;
   }
   svg.removeAttribute("hidden");
   svg.classList.add("figure");
+  WIDTH = frame.width;
+  svg.dataset.width = WIDTH;
   let map, height, box;
   if (plot) {
     const [x0, x1, y0, y1] = plot.nums;
-    height = PLOT.height;
-    box = { l: PLOT.left, r: WIDTH - PLOT.right, t: PLOT.top, b: height - PLOT.bottom };
+    height = frame.plotHeight;
+    box = { l: frame.plotLeft, r: WIDTH - frame.plotRight, t: frame.plotTop, b: height - frame.plotBottom };
     const sx = (box.r - box.l) / (x1 - x0), sy = (box.b - box.t) / (y1 - y0);
     map = (x, y) => [box.l + (x - x0) * sx, box.b - (y - y0) * sy];
   } else {
-    const s = (WIDTH - 2 * PAD) / view.nums[0];
-    height = view.nums[1] * s + 2 * PAD;
+    const pad = frame.margin;
+    const s = (WIDTH - 2 * pad) / view.nums[0];
+    height = view.nums[1] * s + 2 * pad;
     box = { l: 0, r: WIDTH, t: 0, b: height };
-    map = (x, y) => [PAD + x * s, PAD + y * s];
+    map = (x, y) => [pad + x * s, pad + y * s];
   }
   svg.setAttribute("viewBox", `0 0 ${WIDTH} ${round(height)}`);
   const defs = el(svg, "defs", {});
@@ -248,6 +249,7 @@ function drawAxes(svg, [x0, x1, y0, y1], box, map, cmds) {
 // Widens the viewBox where a label reaches past it, so nothing is cut off.
 function fit(svg) {
   const height = Number(svg.dataset.height);
+  WIDTH = Number(svg.dataset.width);
   svg.setAttribute("viewBox", `0 0 ${WIDTH} ${round(height)}`);
   let b;
   try {
@@ -292,10 +294,11 @@ function linkStyles() {
   }
 }
 
-export function drawFigure(svg, text) {
+// `box`: the layout document's box for the figure; without it nothing is drawn.
+export function drawFigure(svg, text, box) {
   try {
     linkStyles();
-    draw(svg, typeof text === "string" ? text : "");
+    draw(svg, typeof text === "string" ? text : "", box);
   } catch {
     try {
       while (svg.firstChild) svg.firstChild.remove();

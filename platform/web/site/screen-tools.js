@@ -1,40 +1,27 @@
-// Everyday use on top of the screens: links that carry inputs, the last inputs and a short
+// The screen tools, on top of the screens: links that carry inputs, the last inputs and a short
 // history kept on the device, copy of one answer, of the whole screen or of a link, the menu's
 // search, recent screens and number-format setting, and the look of answers not yet computed or
 // no longer current. It works only through the page's DOM hooks (data-screen, data-widget,
 // data-action, data-role, .field, .result) and events (engcalc:screen, engcalc:update); it never
-// talks to the app itself, and names no screen: everything is found on the screen shown.
+// talks to the app itself, and names no screen: everything is found on the screen shown. What
+// it needs of the page (storage, the number format, the address) it reads from the page's state
+// (page/state.js, `shared`), handed to start(), and never works out again.
 
 const main = document.getElementById("screen");
 const KEPT = "engcalc.kept.";      // + screen name: { last: parts, history: [{ parts, at }] }
 const RECENT = "engcalc.recent";   // the last three screens opened, newest first
-const FORMAT = "engcalc.format";   // "auto" (the browser's language), "en" or "de"
 const HISTORY_SIZE = 5;
-const MAX_PARTS = 64;              // a link longer than any screen needs is cut there
-const MAX_TEXT = 200;              // nor does a field need a longer text
 
 // The screen shown and what this module knows of it.
 let view = { name: "", pressed: [], parts: [], live: false, typed: false, first: null };
 let pendingLink = null;   // { screen, parts } waiting for its screen to be drawn
-let searchIndex = null;   // screen name -> folded captions, units and options (search-index.json)
+let searchIndex = null;   // screen name -> folded captions, units and options (search-index.json, built from the layouts)
 let searchIndexAsked = false;
+let page = null;          // what the page shares (start)
 
-function read(key, fallback) {
-  try {
-    const value = JSON.parse(localStorage.getItem(key));
-    return value === null ? fallback : value;
-  } catch {
-    return fallback;
-  }
-}
-
-function write(key, value) {
-  try {
-    localStorage.setItem(key, JSON.stringify(value));
-  } catch {
-    // Storage full or refused (private mode): the page works on without keeping anything.
-  }
-}
+// Storage full or refused (private mode): the page works on without keeping anything.
+const read = (key, fallback) => page.storage.read(key, fallback);
+const write = (key, value) => page.storage.write(key, value);
 
 function make(tag, attributes = {}, text) {
   const e = document.createElement(tag);
@@ -49,33 +36,9 @@ function button(text, attributes = {}) {
 
 const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
 
-// ---- Number format: the separators the app is using now, as app.js chooses them -----------
+// ---- Number format: the separators the app is using now, as the page chooses them --------
 
-function formatChoice() {
-  const choice = localStorage.getItem(FORMAT);
-  return choice === "en" || choice === "de" ? choice : "auto";
-}
-
-let separatorsFor = { key: "", value: null };
-function separators() {
-  const choice = formatChoice();
-  const key = `${choice} ${navigator.language}`;
-  if (separatorsFor.key === key) return separatorsFor.value;
-  let value;
-  if (choice === "en") {
-    value = { decimal: ".", group: "," };
-  } else if (choice === "de") {
-    value = { decimal: ",", group: "." };
-  } else {
-    const parts = new Intl.NumberFormat(navigator.language, { useGrouping: true }).formatToParts(1234567.5);
-    const decimal = (parts.find((p) => p.type === "decimal") || { value: "." }).value;
-    let group = (parts.find((p) => p.type === "group") || { value: decimal === "," ? "." : "," }).value;
-    if (group === decimal) group = decimal === "," ? "." : ",";
-    value = { decimal, group };
-  }
-  separatorsFor = { key, value };
-  return value;
-}
+const separators = () => page.separators();
 
 // A link writes numbers with a decimal point and no group separators, whatever the format.
 const NUMBERISH = /^[\s+\-−]*[\d.,\s\u00a0\u202f']*\d[\d.,\s\u00a0\u202f']*([eE][+-]?\d+)?\s*$/;
@@ -148,28 +111,8 @@ function linkFor(name, parts) {
 
 // "#/SCREEN?A=1&B=2" as { screen, parts }; null for an address without inputs.
 function parseLink(hash) {
-  const match = /^#\/([^?]*)\?([\s\S]*)$/.exec(hash || "");
-  if (!match) return null;
-  const decode = (s) => {
-    try {
-      return decodeURIComponent(s);
-    } catch {
-      return null;
-    }
-  };
-  const screen = decode(match[1]);
-  if (!screen) return null;
-  const parts = [];
-  for (const piece of match[2].split("&")) {
-    const equals = piece.indexOf("=");
-    if (equals <= 0) continue;
-    const key = decode(piece.slice(0, equals));
-    const value = decode(piece.slice(equals + 1));
-    if (key === null || value === null || value.length > MAX_TEXT) continue;
-    parts.push([key, value]);
-    if (parts.length === MAX_PARTS) break;
-  }
-  return { screen, parts };
+  const { name, query, parts } = page.readAddress(hash);
+  return name && query ? { screen: name, parts } : null;
 }
 
 // Types the parts in as a user would, one frame after each. With `fresh`, fields and drop-downs
@@ -390,11 +333,16 @@ function decorateScreen() {
     const link = button("Copy link", { "data-copy": "link" });
     link.addEventListener("click", () => copy(linkFor(view.name, currentParts()), link));
     tools.append(all, link);
-    // Where the page found sharing and kept the row for it (app.js, data-can-share).
+    // Where the page found sharing and kept the row for it (page/state.js, data-can-share).
     if (document.documentElement.hasAttribute("data-can-share")) {
       const share = button("Share", { "data-share": "" });
       share.addEventListener("click", () => {
-        navigator.share({ title: document.title, text: screenText(), url: linkFor(view.name, currentParts()) }).catch(() => {});
+        navigator.share({ title: document.title, text: screenText(), url: linkFor(view.name, currentParts()) }).catch((error) => {
+          // The user closing the share sheet is no failure.
+          if (error?.name === "AbortError") return;
+          const status = main.querySelector(".ev-status");
+          if (status) status.textContent = "Could not share: copy the link instead.";
+        });
       });
       tools.append(share);
     }
@@ -415,7 +363,7 @@ function decorateScreen() {
 
 // ---- The menu: search, recent screens, number format ------------------------------------------
 
-const fold = (text) => text.normalize("NFKD").replace(/\p{M}/gu, "").toLowerCase().replace(/\s+/g, " ").trim();
+const fold = (text) => page.fold(text);
 
 function screenButtons() {
   return [...main.querySelectorAll('button[data-role="navigate"][data-arg]')];
@@ -452,7 +400,11 @@ function loadSearchIndex() {
       const box = main.querySelector("input[data-search]");
       if (box) filterMenu(box.value);
     })
-    .catch(() => { searchIndexAsked = false; });
+    .catch((error) => {
+      // Searched by the titles alone meanwhile; the next focus asks again.
+      console.info("engcalc: the search index could not be read", error);
+      searchIndexAsked = false;
+    });
 }
 
 function decorateMenu() {
@@ -498,13 +450,10 @@ function decorateMenu() {
   for (const [value, text] of [["auto", "Follow the phone's language"], ["en", "1,234.5"], ["de", "1.234,5"]]) {
     list.append(make("option", { value }, text));
   }
-  list.value = formatChoice();
+  list.value = page.formatChoice();
   list.addEventListener("change", () => {
-    try {
-      localStorage.setItem(FORMAT, list.value);
-    } catch {
-      // Not kept, but still used until the page is closed: app.js reads it again below.
-    }
+    // Where storage is refused it is not kept; the page then follows the browser's language.
+    page.storage.write(page.formatKey, list.value, true);
     document.dispatchEvent(new CustomEvent("engcalc:format", { detail: { format: list.value } }));
   });
   label.append(make("span", { class: "caption" }, "Number format"), list);
@@ -576,24 +525,29 @@ function keepFieldInView() {
   if (height < 560) field.closest(".field")?.scrollIntoView({ block: "start" });
 }
 
-document.addEventListener("engcalc:screen", (e) => onScreen(e.detail && e.detail.name));
-document.addEventListener("engcalc:update", () => {
-  markAnswers();
-  snapshot();
-});
-document.addEventListener("input", onEdit);
-document.addEventListener("change", onEdit);
-document.addEventListener("click", onClick);
-document.addEventListener("focusin", () => setTimeout(keepFieldInView, 0));
-window.visualViewport?.addEventListener("resize", keepFieldInView);
-window.addEventListener("hashchange", (e) => openLink(parseLink(new URL(e.newURL).hash)));
-window.addEventListener("pagehide", () => {
-  snapshot();
-  leaveScreen();
-});
-
-// This module arrives after the first screen is drawn: it decorates that screen now, and takes
-// the inputs of the address the page was opened with (the page has put plain #/SCREEN there).
-onScreen(main.dataset.screen);
-const navigation = performance.getEntriesByType("navigation")[0];
-openLink(parseLink(location.hash) || (navigation ? parseLink(new URL(navigation.name).hash) : null));
+// Starts the tools on the page's state (`shared` of page/state.js). The page loads this module
+// after the first screen is drawn: it decorates that screen now, and takes the inputs of the
+// address the page was opened with (the page has put plain #/SCREEN there).
+export function start(shared) {
+  page = shared;
+  document.addEventListener("engcalc:screen", (e) => onScreen(e.detail && e.detail.name));
+  document.addEventListener("engcalc:update", () => {
+    markAnswers();
+    snapshot();
+  });
+  // A screen a link asked for could not be opened: the link is the page's notice's now, and
+  // never typed into that screen when it is opened later by hand.
+  document.addEventListener("engcalc:unopened", () => { pendingLink = null; });
+  document.addEventListener("input", onEdit);
+  document.addEventListener("change", onEdit);
+  document.addEventListener("click", onClick);
+  document.addEventListener("focusin", () => setTimeout(keepFieldInView, 0));
+  window.visualViewport?.addEventListener("resize", keepFieldInView);
+  window.addEventListener("hashchange", (e) => openLink(parseLink(new URL(e.newURL).hash)));
+  window.addEventListener("pagehide", () => {
+    snapshot();
+    leaveScreen();
+  });
+  onScreen(main.dataset.screen);
+  openLink(page.startLink());
+}
