@@ -23,7 +23,7 @@ import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync,
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import vm from "node:vm";
-import { transform } from "esbuild";
+import { build as bundle, transform } from "esbuild";
 import { stringDocument } from "./string-dom.mjs";
 
 const root = join(dirname(fileURLToPath(import.meta.url)), "..");
@@ -36,9 +36,12 @@ const PAGE_PARTS = ["state", "bridge", "advice", "render", "early", "library", "
 // The page's optional modules, imported when the site holds them.
 const MODULES = ["screen-tools", "figures"];
 const MINIFIED = { "figures.js": "esm", "screen-tools.js": "esm" };
+// A module whose parts are ES modules of their own in the folder of its name (screen-tools/):
+// bundled into the one file the page imports.
+const BUNDLED = new Set(["screen-tools.js"]);
 const STYLESHEETS = ["style.css", "screen-tools.css", "figures.css"];
 // Source folders that the build turns into files of the site instead of copying them.
-const BUILT_FROM = new Set(["page", "articles"]);
+const BUILT_FROM = new Set(["page", "articles", "screen-tools"]);
 
 const read = (path) => readFileSync(path, "utf8");
 
@@ -57,6 +60,12 @@ function cut(text, start, end, what) {
 
 async function minify(code, format) {
   return (await transform(code, { loader: "js", minify: true, format, target: "es2022", legalComments: "none" })).code;
+}
+
+async function bundled(entry) {
+  const result = await bundle({ entryPoints: [entry], bundle: true, write: false, minify: true, format: "esm",
+                                target: "es2022", legalComments: "none", logLevel: "silent" });
+  return result.outputFiles[0].text;
 }
 
 async function minifyCss(code) {
@@ -163,6 +172,7 @@ async function build(site, layoutsFile, modules) {
   for (const file of readdirSync(source)) {
     if (BUILT_FROM.has(file)) continue;
     if (STYLESHEETS.includes(file)) writeFileSync(join(site, file), await minifyCss(read(join(source, file))));
+    else if (BUNDLED.has(file)) writeFileSync(join(site, file), await bundled(join(source, file)));
     else if (Object.hasOwn(MINIFIED, file)) writeFileSync(join(site, file), await minify(read(join(source, file)), MINIFIED[file]));
     else copyFileSync(join(source, file), join(site, file));
   }

@@ -7,6 +7,8 @@
 // it needs of the page (storage, the number format, the address) it reads from the page's state
 // (page/state.js, `shared`), handed to start(), and never works out again.
 
+import { fromLinkNumber, toLinkNumber } from "./screen-tools/link-numbers.js";
+
 const main = document.getElementById("screen");
 const KEPT = "engcalc.kept.";      // + screen name: { last: parts, history: [{ parts, at }] }
 const RECENT = "engcalc.recent";   // the last three screens opened, newest first
@@ -39,18 +41,6 @@ const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => res
 // ---- Number format: the separators the app is using now, as the page chooses them --------
 
 const separators = () => page.separators();
-
-// A link writes numbers with a decimal point and no group separators, whatever the format.
-const NUMBERISH = /^[\s+\-−]*[\d.,\s\u00a0\u202f']*\d[\d.,\s\u00a0\u202f']*([eE][+-]?\d+)?\s*$/;
-
-function toLinkNumber(text, { decimal, group }) {
-  if (!NUMBERISH.test(text)) return text;
-  return text.split(group).join("").split(decimal).join(".");
-}
-
-function fromLinkNumber(text, { decimal }) {
-  return NUMBERISH.test(text) ? text.split(".").join(decimal) : text;
-}
 
 // ---- What the screen shows -------------------------------------------------------------------
 
