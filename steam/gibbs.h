@@ -4,6 +4,7 @@
 
 #include "steam/if97.h"
 #include "steam/regions.h"
+#include "steam/terms.h"
 
 namespace engcalc::if97::detail {
 
@@ -31,5 +32,32 @@ State StateFromIdealResidual(double p, double T, double pi, double log_pi, doubl
 // the last bit; with `slopes` also dq/dT and d²q/dT² (from γ_ττ and γ_τττ).
 IsobarValues IsobarFromGibbs(double T, double tau, double g, double gt, double gtt, double gttt,
                              IsobarQuantity what, bool slopes);
+
+// IsobarFromGibbs for an ideal-gas part and a residual part (regions 2 and 5): the residual
+// sums taken at (π, y), π = p.
+template <class Ideal, class Residual>
+IsobarValues IdealResidualIsobar(double p, double T, double tau, double y, double log_p, IsobarQuantity what,
+                                 bool slopes) {
+  IdealSums o;
+  TermSums r;
+  if (slopes) {
+    o = Ideal::template Sum<kF | kFy | kFyy | kFyyy>(tau);
+    r = Residual::template Sum<kF | kFy | kFyy | kFyyy>(p, y);
+  } else {
+    o = Ideal::template Sum<kF | kFy>(tau);
+    r = Residual::template Sum<kF | kFy>(p, y);
+  }
+  const double g = log_p + o.f + r.f;  // used for s only
+  return IsobarFromGibbs(T, tau, g, o.fy + r.fy, o.fyy + r.fyy, o.fyyy + r.fyyy, what, slopes);
+}
+
+// (∂ρ/∂p)_T of regions 2 and 5: ρ = 1000·p / (R·T·(1 + π·γʳ_π)) with π = p (R in kJ/(kg·K)),
+// so (∂ρ/∂p)_T = 1000·(1 − π²·γʳ_ππ) / (R·T·(1 + π·γʳ_π)²); the residual sums at (π, y).
+template <class Residual>
+double GasDensitySlope(double p, double T, double y) {
+  const TermSums t = Residual::template Sum<kFx | kFxx>(p, y);
+  const double a = 1.0 + p * t.fx;
+  return 1000.0 * (1.0 - p * p * t.fxx) / (kGasConstant * T * a * a);
+}
 
 }  // namespace engcalc::if97::detail

@@ -123,27 +123,9 @@ State Region2Metastable(double p, double T) {
 
 IsobarValues Region2Isobar(double p, double T, double log_p, IsobarQuantity what, bool slopes) {
   const double tau = 540.0 / T;
-  const double y = tau - 0.5;
-  IdealSums o;
-  TermSums r;
-  if (slopes) {
-    o = Region2Ideal::Sum<kF | kFy | kFyy | kFyyy>(tau);
-    r = Region2Residual::Sum<kF | kFy | kFyy | kFyyy>(p, y);
-  } else {
-    o = Region2Ideal::Sum<kF | kFy>(tau);
-    r = Region2Residual::Sum<kF | kFy>(p, y);
-  }
-  const double g = log_p + o.f + r.f;  // used for s only
-  return IsobarFromGibbs(T, tau, g, o.fy + r.fy, o.fyy + r.fyy, o.fyyy + r.fyyy, what, slopes);
+  return IdealResidualIsobar<Region2Ideal, Region2Residual>(p, T, tau, tau - 0.5, log_p, what, slopes);
 }
 
-// ρ = 1000·p / (R·T·(1 + π·γʳ_π)) with π = p (R in kJ/(kg·K)), so
-// (∂ρ/∂p)_T = 1000·(1 − π²·γʳ_ππ) / (R·T·(1 + π·γʳ_π)²).
-double Region2DensitySlope(double p, double T) {
-  const TermSums t = Region2Residual::Sum<kFx | kFxx>(p, 540.0 / T - 0.5);
-  const double fx = t.fx, fxx = t.fxx;
-  const double a = 1.0 + p * fx;
-  return 1000.0 * (1.0 - p * p * fxx) / (kGasConstant * T * a * a);
-}
+double Region2DensitySlope(double p, double T) { return GasDensitySlope<Region2Residual>(p, T, 540.0 / T - 0.5); }
 
 }  // namespace engcalc::if97::detail

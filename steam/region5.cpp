@@ -48,25 +48,9 @@ State Region5(double p, double T) {
 
 IsobarValues Region5Isobar(double p, double T, double log_p, IsobarQuantity what, bool slopes) {
   const double tau = 1000.0 / T;
-  IdealSums o;
-  TermSums r;
-  if (slopes) {
-    o = Region5Ideal::Sum<kF | kFy | kFyy | kFyyy>(tau);
-    r = Region5Residual::Sum<kF | kFy | kFyy | kFyyy>(p, tau);
-  } else {
-    o = Region5Ideal::Sum<kF | kFy>(tau);
-    r = Region5Residual::Sum<kF | kFy>(p, tau);
-  }
-  const double g = log_p + o.f + r.f;  // used for s only
-  return IsobarFromGibbs(T, tau, g, o.fy + r.fy, o.fyy + r.fyy, o.fyyy + r.fyyy, what, slopes);
+  return IdealResidualIsobar<Region5Ideal, Region5Residual>(p, T, tau, tau, log_p, what, slopes);
 }
 
-// (∂ρ/∂p)_T as in region 2.
-double Region5DensitySlope(double p, double T) {
-  const TermSums t = Region5Residual::Sum<kFx | kFxx>(p, 1000.0 / T);
-  const double fx = t.fx, fxx = t.fxx;
-  const double a = 1.0 + p * fx;
-  return 1000.0 * (1.0 - p * p * fxx) / (kGasConstant * T * a * a);
-}
+double Region5DensitySlope(double p, double T) { return GasDensitySlope<Region5Residual>(p, T, 1000.0 / T); }
 
 }  // namespace engcalc::if97::detail
