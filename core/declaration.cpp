@@ -153,6 +153,7 @@ void DeclaredScreen::Select(size_t i) {
   ReadChoices();
   Run(i);
   WriteTexts(false);
+  MarkFields();
 }
 
 void DeclaredScreen::Calculate(size_t i) {
@@ -186,6 +187,14 @@ void DeclaredScreen::WriteTexts(bool figuresOnly) {
     if (RowAt(i).reads != RowSpec::Reads::Text) continue;
     if (bound_[i].label && !figuresOnly) bound_[i].label->text = Text(i);
     if (bound_[i].figure) bound_[i].figure->text = Text(i);
+  }
+}
+
+void DeclaredScreen::MarkFields() {
+  const FieldProblem problem = ModelProblem();
+  for (size_t i = 0; i < bound_.size(); ++i) {
+    if (RowAt(i).kind != WidgetKind::Input || bound_[i].input == nullptr) continue;
+    bound_[i].input->problem = RowAt(i).name == problem.input && !problem.input.empty() ? problem.message : "";
   }
 }
 

@@ -23,6 +23,8 @@
 //             the input; the custom option parses the input instead; any other index nothing
 //   Choice    a drop-down whose selected index the model reads (copied in, with every Field's
 //             text, before each frame and each operation); it may name a selection event
+// A model may say which Field makes its inputs invalid (`FieldProblem Problem() const`): after
+// each recompute that field's `problem` holds the sentence, every other field's is emptied.
 // Each frame: the choices are read, the model's Refresh hook runs if it has one (`void
 // Refresh()`, or `bool Refresh()` saying whether it has texts to show), the texts are written,
 // then the presets are applied in layout order (a failing custom parse ends the frame there).
@@ -70,6 +72,12 @@ constexpr PresetChoice Value(std::string_view text, std::string_view note = {}) 
   return {note, text, PresetChoice::Shows::Text, false};
 }
 constexpr PresetChoice Custom(std::string_view caption) { return {caption, {}, PresetChoice::Shows::Caption, true}; }
+
+// The input a model's message is about, by row name, and that message; empty when none is.
+struct FieldProblem {
+  std::string_view input;
+  std::string_view message;
+};
 
 // What a row is, apart from the model it belongs to. Rows are constant data: a screen's
 // declaration is a constexpr array, and its layout entries are made from it once.
@@ -324,6 +332,8 @@ class DeclaredScreen : public ScreenController {
   // The model's Refresh hook: false when it has none or nothing to show.
   virtual bool RefreshModel() = 0;
   virtual bool HasRefreshHook() const = 0;
+  // The model's Problem hook: nothing when it has none.
+  virtual FieldProblem ModelProblem() const = 0;
 
  private:
   struct Bound {
@@ -338,6 +348,7 @@ class DeclaredScreen : public ScreenController {
   void Calculate(size_t i);
   void ReadChoices();
   void WriteTexts(bool figuresOnly);
+  void MarkFields();
 
   std::vector<Bound> bound_;
   std::vector<std::vector<PresetOption>> presets_;  // per row: a preset's options with values
@@ -375,6 +386,10 @@ class Declared : public DeclaredScreen {
     return false;
   }
   bool HasRefreshHook() const final { return requires(Model& m) { m.Refresh(); }; }
+  FieldProblem ModelProblem() const final {
+    if constexpr (requires(const Model& m) { m.Problem(); }) return static_cast<const Model&>(*this).Problem();
+    return {};
+  }
 
  private:
   Model& Self() { return static_cast<Model&>(*this); }

@@ -11,9 +11,12 @@
 
 namespace engcalc {
 
-// An editable text; the layout binds its edit event to an operation.
+// An editable text; the layout binds its edit event to an operation. `problem` is the sentence
+// that says why its text makes the screen's inputs invalid (empty when it does not), for a host
+// that shows it beside the field; the text itself never changes for it.
 struct InputField {
   std::string text;
+  std::string problem = {};
 };
 
 // A text label.

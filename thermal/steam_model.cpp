@@ -123,6 +123,18 @@ std::string TooSmallOrLarge(const std::vector<std::string_view>& small, const st
   return text + ".";
 }
 
+// What is wrong with the inputs: the sentence, and the quantity of the input it is about
+// ("temperature"; empty when it is about no one input).
+struct Problem {
+  std::string& message;
+  std::string_view input;
+
+  void About(std::string_view quantity, std::string text) {
+    message = std::move(text);
+    input = quantity;
+  }
+};
+
 // A typed input: its value, or the sentence that says what is wrong with it.
 struct Reading {
   double value = 0;
@@ -162,22 +174,22 @@ std::string UnitProblem(const Units& u) {
 // not `allowed`, nothing and the sentence that says so with the range.
 template <class Range, class Convert, class Allowed>
 std::optional<double> ReadQuantity(std::string_view text, std::string_view what, const Range& range, const Writer& w,
-                                   Convert convert, Allowed allowed, std::string& message) {
+                                   Convert convert, Allowed allowed, Problem& message) {
   const Reading r = Read(text, what, range, w.format());
   if (!r.problem.empty()) {
-    message = r.problem;
+    message.About(what, r.problem);
     return std::nullopt;
   }
   const double value = convert(r.value);
   if (!allowed(value)) {
-    message = OutOfRange(what, range());
+    message.About(what, OutOfRange(what, range()));
     return std::nullopt;
   }
   return value;
 }
 
 // The pressure of a single-phase state: above 0 and up to 100 MPa.
-std::optional<double> Pressure(std::string_view text, const Writer& w, std::string& message) {
+std::optional<double> Pressure(std::string_view text, const Writer& w, Problem& message) {
   const auto allowed = [](double p) { return p > 0 && p <= if97::kMaxPressure; };
   // Written so that every text above the lower limit is above 0 MPa.
   const auto range = [&] {
@@ -188,7 +200,7 @@ std::optional<double> Pressure(std::string_view text, const Writer& w, std::stri
 }
 
 // The pressure of a saturated state: 611.213 Pa to the critical pressure.
-std::optional<double> SaturationPressure(std::string_view text, const Writer& w, std::string& message) {
+std::optional<double> SaturationPressure(std::string_view text, const Writer& w, Problem& message) {
   const auto allowed = [](double p) { return p >= if97::kMinSaturationPressure && p <= if97::kCriticalPressure; };
   const auto range = [&] {
     return "from " + w.PressureLimit(if97::kMinSaturationPressure, kLow, allowed) + " to " +
@@ -197,7 +209,7 @@ std::optional<double> SaturationPressure(std::string_view text, const Writer& w,
   return ReadQuantity(text, "pressure", range, w, [&](double x) { return w.PressureFromUnit(x); }, allowed, message);
 }
 
-std::optional<double> SaturationTemperature(std::string_view text, const Writer& w, std::string& message) {
+std::optional<double> SaturationTemperature(std::string_view text, const Writer& w, Problem& message) {
   const auto allowed = [](double t) { return t >= if97::kMinTemperature && t <= if97::kCriticalTemperature; };
   const auto range = [&] {
     return "from " + w.TemperatureLimit(if97::kMinTemperature, kLow, allowed) + " to " +
@@ -207,7 +219,7 @@ std::optional<double> SaturationTemperature(std::string_view text, const Writer&
                       message);
 }
 
-std::optional<double> Quality(std::string_view text, const Writer& w, std::string& message) {
+std::optional<double> Quality(std::string_view text, const Writer& w, Problem& message) {
   const auto range = [&] { return "from " + w.Number(0) + " to " + w.Number(1); };
   return ReadQuantity(text, "dryness fraction", range, w, [](double x) { return x; },
                       [](double x) { return x >= 0 && x <= 1; }, message);
@@ -255,7 +267,7 @@ std::optional<State> CriticalMixture(double x) {
 // unit's conversion (373.946 °C, 22064 kPa).
 bool IsCritical(double value, double critical) { return std::fabs(value - critical) <= 1e-12 * critical; }
 
-std::optional<State> FromPressureAndTemperature(const PropertiesInputs& in, const Writer& w, std::string& message) {
+std::optional<State> FromPressureAndTemperature(const PropertiesInputs& in, const Writer& w, Problem& message) {
   const std::optional<double> p = Pressure(in.pressure, w, message);
   if (!p) return std::nullopt;
   const double high = MaxTemperature(*p);
@@ -276,18 +288,18 @@ std::optional<State> FromPressureAndTemperature(const PropertiesInputs& in, cons
   if (!t) return std::nullopt;
   if (IsCritical(*p, if97::kCriticalPressure) && IsCritical(*t, if97::kCriticalTemperature)) return CriticalState();
   const std::optional<State> state = if97::FromPT(*p, *t);
-  if (!state) message = OutOfRange("temperature", range());
+  if (!state) message.About("temperature", OutOfRange("temperature", range()));
   return state;
 }
 
 // From pressure and enthalpy (entropy when `entropy` is set): the range allowed is that of the
 // quantity between the coldest and the hottest state of the pressure.
-std::optional<State> FromPressureAnd(const PropertiesInputs& in, bool entropy, const Writer& w, std::string& message) {
+std::optional<State> FromPressureAnd(const PropertiesInputs& in, bool entropy, const Writer& w, Problem& message) {
   const std::optional<double> p = Pressure(in.pressure, w, message);
   if (!p) return std::nullopt;
   const auto solve = [&](double value) { return entropy ? if97::FromPS(*p, value) : if97::FromPH(*p, value); };
   const auto quantity = [&](const State& s) { return entropy ? s.s : s.h; };
-  const std::string what = entropy ? "entropy" : "enthalpy";
+  const std::string_view what = entropy ? "entropy" : "enthalpy";
   const auto range = [&]() -> std::string {
     const std::optional<State> cold = if97::FromPT(*p, if97::kMinTemperature);
     const std::optional<State> hot = if97::FromPT(*p, MaxTemperature(*p));
@@ -302,7 +314,8 @@ std::optional<State> FromPressureAnd(const PropertiesInputs& in, bool entropy, c
   const bool pressureShown = inUnit == 0 ? w.Gauge() : inUnit >= static_cast<double>(std::numeric_limits<float>::min());
   const Reading r = Read(entropy ? in.entropy : in.enthalpy, what, range, w.format());
   if (!r.problem.empty()) {
-    message = pressureShown ? r.problem : TooSmallOrLarge({"pressure"}, {});
+    if (pressureShown) message.About(what, r.problem);
+    else message.About("pressure", TooSmallOrLarge({"pressure"}, {}));
     return std::nullopt;
   }
   // The critical point's enthalpy or entropy as the screen writes it gives the critical point.
@@ -311,14 +324,15 @@ std::optional<State> FromPressureAnd(const PropertiesInputs& in, bool entropy, c
     if (critical && w.Number(r.value) == w.Number(w.EnergyToUnit(quantity(*critical)))) return critical;
   }
   const std::optional<State> state = solve(w.EnergyFromUnit(r.value));
-  if (!state) message = pressureShown ? OutOfRange(what, range()) : TooSmallOrLarge({"pressure"}, {});
+  if (!state && pressureShown) message.About(what, OutOfRange(what, range()));
+  if (!state && !pressureShown) message.About("pressure", TooSmallOrLarge({"pressure"}, {}));
   return state;
 }
 
-std::optional<State> Solve(const PropertiesInputs& in, const Writer& w, std::string& message) {
+std::optional<State> Solve(const PropertiesInputs& in, const Writer& w, Problem& message) {
   const PropertiesModeOption* mode = Selected(in.mode, kPropertiesModeTable);
   if (!mode) {
-    message = "Choose from the list what the state is given by.";
+    message.message = "Choose from the list what the state is given by.";
     return std::nullopt;
   }
   switch (mode->mode) {
@@ -390,7 +404,9 @@ PropertiesAnswers SteamProperties(const PropertiesInputs& in, const NumberFormat
   a.message = UnitProblem(in);
   if (!a.message.empty()) return a;
   const Writer w(in, format);
-  const std::optional<State> found = Solve(in, w, a.message);
+  Problem problem{a.message, {}};
+  const std::optional<State> found = Solve(in, w, problem);
+  a.invalid = problem.input;
   if (!found) {
     if (a.message.empty()) a.message = "No state of water or steam has these values.";
     return a;
@@ -427,14 +443,16 @@ SaturationAnswers SteamSaturation(const SaturationInputs& in, const NumberFormat
   if (!a.message.empty()) return a;
   const Writer w(in, format);
   std::optional<if97::Saturation> sat;
+  Problem problem{a.message, {}};
   const SaturationModeOption* mode = Selected(in.mode, kSaturationModeTable);
   if (!mode) {
     a.message = "Choose from the list whether the saturation is given by pressure or temperature.";
   } else if (mode->mode == SaturationMode::ByPressure) {
-    if (const std::optional<double> p = SaturationPressure(in.pressure, w, a.message)) sat = if97::SaturationAtP(*p);
+    if (const std::optional<double> p = SaturationPressure(in.pressure, w, problem)) sat = if97::SaturationAtP(*p);
   } else {
-    if (const std::optional<double> t = SaturationTemperature(in.temperature, w, a.message)) sat = if97::SaturationAtT(*t);
+    if (const std::optional<double> t = SaturationTemperature(in.temperature, w, problem)) sat = if97::SaturationAtT(*t);
   }
+  a.invalid = problem.input;
   if (!sat) {
     if (a.message.empty()) a.message = "No saturated state has these values.";
     return a;

@@ -140,10 +140,13 @@ struct PropertiesInputs : Units {
   std::string_view pressure, temperature, enthalpy, entropy, quality;
 };
 
-// Every text empty but `message` when an input is missing or out of range.
+// Every text empty but `message` when an input is missing or out of range; `invalid` is then
+// the quantity of that input ("pressure", "temperature", "enthalpy", "entropy", "dryness
+// fraction"), empty when the message is about no one input.
 struct PropertiesAnswers {
   std::string phase, pressure, temperature, density, volume, enthalpy, entropy, internalEnergy,
       cp, cv, speed, quality, message;
+  std::string_view invalid;
   // The state found, for the T–s diagram (valid when `message` is empty).
   if97::State state;
 };
@@ -156,6 +159,7 @@ struct SaturationInputs : Units {
 struct SaturationAnswers {
   std::string pressure, temperature, liquidDensity, vapourDensity, liquidVolume, vapourVolume,
       liquidEnthalpy, vapourEnthalpy, latentHeat, liquidEntropy, vapourEntropy, message;
+  std::string_view invalid;  // as PropertiesAnswers::invalid
 };
 
 PropertiesAnswers SteamProperties(const PropertiesInputs& in, const NumberFormat& format);

@@ -50,6 +50,17 @@ struct SteamEntries {
   }
 };
 
+// The field of the quantity a message is about (steam_screen's `invalid`), for the page to mark.
+constexpr FieldProblem ProblemOf(std::string_view quantity, std::string_view message) {
+  constexpr std::string_view kFields[][2] = {{"pressure", "PressureInput"}, {"temperature", "TemperatureInput"},
+                                             {"enthalpy", "EnthalpyInput"}, {"entropy", "EntropyInput"},
+                                             {"dryness fraction", "QualityInput"}};
+  for (const auto& [name, field] : kFields) {
+    if (name == quantity) return {field, message};
+  }
+  return {};
+}
+
 // A field or drop-down of a steam screen: every edit and selection recomputes the screen.
 template <class M>
 constexpr Row<M> LiveField(std::string_view name, std::string_view caption, std::string M::*text, uint32_t modes) {
@@ -89,6 +100,7 @@ class SteamProperties final : public Declared<SteamProperties>, public SteamEntr
     PropertiesAnswers::operator=(steam_screen::SteamProperties(in, format()));
     diagram = Diagram();
   }
+  FieldProblem Problem() const { return ProblemOf(invalid, message); }
 
   static std::span<const Row<SteamProperties>> Rows() {
     using enum PropertiesMode;
@@ -142,6 +154,7 @@ class SteamSaturation final : public Declared<SteamSaturation>, public SteamEntr
   void Recompute() {
     SaturationAnswers::operator=(steam_screen::SteamSaturation(Inputs<steam_screen::SaturationInputs>(), format()));
   }
+  FieldProblem Problem() const { return ProblemOf(invalid, message); }
 
   static std::span<const Row<SteamSaturation>> Rows() {
     using enum SaturationMode;

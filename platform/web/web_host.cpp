@@ -29,6 +29,10 @@ EM_JS(void, engcalc_js_show_screen, (const char* document), { Module.page.showSc
 EM_JS(void, engcalc_js_show_text, (int widget, const char* text, size_t length), {
   Module.page.showText(widget, UTF8Decoder.decode(HEAPU8.subarray(text, text + length)));
 });
+// The sentence that says why an input's text makes the screen's inputs invalid; "" when none.
+EM_JS(void, engcalc_js_show_problem, (int widget, const char* text, size_t length), {
+  Module.page.showProblem(widget, UTF8Decoder.decode(HEAPU8.subarray(text, text + length)));
+});
 EM_JS(void, engcalc_js_show_index, (int widget, double index), { Module.page.showIndex(widget, index); });
 EM_JS(int, engcalc_js_is_android, (), { return Module.page.isAndroid() ? 1 : 0; });
 EM_JS(void, engcalc_js_quit, (), { Module.page.quit(); });
@@ -80,6 +84,7 @@ class WebHost final : public Host {
     engcalc_js_show_screen(LayoutDocument(*runtime_.Current()).c_str());
     lastFailure_.clear();
     shownText_.assign(runtime_.Widgets().size(), std::string());
+    shownProblem_.assign(runtime_.Widgets().size(), std::string());
     shownIndex_.assign(runtime_.Widgets().size(), 0);
     drawn_ = false;
     Draw();
@@ -92,7 +97,13 @@ class WebHost final : public Host {
       const WidgetState& w = widgets[i];
       const int index = static_cast<int>(i);
       switch (w.spec->kind) {
-        case WidgetKind::Input: DrawText(index, w.input.text); break;
+        case WidgetKind::Input:
+          DrawText(index, w.input.text);
+          if (shownProblem_[i] != w.input.problem) {
+            shownProblem_[i] = w.input.problem;
+            engcalc_js_show_problem(index, w.input.problem.data(), w.input.problem.size());
+          }
+          break;
         case WidgetKind::Label: DrawText(index, w.label.text); break;
         case WidgetKind::Figure: DrawText(index, w.figure.text); break;
         case WidgetKind::Dropdown:
@@ -129,6 +140,7 @@ class WebHost final : public Host {
   bool escapeHeld_ = false;
   Runtime runtime_;
   std::vector<std::string> shownText_;
+  std::vector<std::string> shownProblem_;  // each input's problem as the page shows it
   std::vector<int64_t> shownIndex_;
   bool drawn_ = false;
   std::string lastFailure_;

@@ -172,6 +172,32 @@ TEST(SteamPropertiesAnswers, MissingOrOutOfRangeInputsSayWhatIsAllowed) {
   EXPECT_EQ(SteamProperties(in, EnglishFormat()).message, "");
 }
 
+// A message about one input names that input's quantity, for the page to mark its field; a
+// message about no one input (the mode, a state beyond reach) names none.
+TEST(SteamPropertiesAnswers, AMessageNamesTheInputItIsAbout) {
+  struct Case {
+    int64_t mode;
+    const char *p, *t, *h, *x;
+    std::string_view invalid;
+  };
+  const Case cases[] = {
+      {0, "", "300", "", "", "pressure"},       {0, "abc", "300", "", "", "pressure"},
+      {0, "3", "4000", "", "", "temperature"},  {0, "60", "1100", "", "", "temperature"},
+      {1, "3", "", "99999", "", "enthalpy"},    {1, "3", "", "x", "", "enthalpy"},
+      {2, "3", "", "", "", "entropy"},          {3, "1", "", "", "1.5", "dryness fraction"},
+      {4, "", "700", "", "0.5", "temperature"}, {7, "1", "300", "", "0.5", ""},
+      {0, "3", "500", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    const PropertiesAnswers a = Properties(c.mode, {0, 1, 0}, c.p, c.t, c.h, "", c.x);
+    EXPECT_EQ(a.invalid, c.invalid) << c.mode << " " << c.p << " " << c.t << " " << c.h << ": " << a.message;
+    EXPECT_EQ(a.invalid.empty(), a.message.empty() || c.mode == 7) << a.message;
+  }
+  EXPECT_EQ(Saturation(0, {}, "30", "").invalid, "pressure");
+  EXPECT_EQ(Saturation(1, {}, "", "abc").invalid, "temperature");
+  EXPECT_EQ(Saturation(0, {}, "1", "").invalid, "");
+}
+
 // Saturation at 1 MPa and at 500 K (the release's saturation check values).
 TEST(SteamSaturationAnswers, ByPressureAndByTemperature) {
   SaturationInputs in;

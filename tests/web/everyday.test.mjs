@@ -206,17 +206,21 @@ test("copy puts an answer with its caption, the whole screen or a link on the cl
     await page.click('[data-copy="CalculatedBoltDiaAnswer"]');
     assert.equal(await clipboard(page), `Required bolt diameter: ${texts.CalculatedBoltDiaAnswer}`);
     await page.click('[data-copy="all"]');
-    assert.equal(await clipboard(page), [
-      "Planned bolt diameter (mm): 12", "Total load applied (kgf): 500", "Number of bolts sharing the load: 4",
+    // The screen's title first and the link last (the same as Copy link's).
+    const all = (await clipboard(page)).split("\n");
+    assert.equal(all.join("\n"), [
+      "Bolt diameter", "Planned bolt diameter (mm): 12", "Total load applied (kgf): 500", "Number of bolts sharing the load: 4",
       `Tensile strength of the bolt material (kgf/mm²): ${texts.StrengthInput}`,
       "Bolt material (property class: its tensile strength, kgf/mm²): Steel 8.8: 81.55", "Safety factor: 3",
       `Required bolt diameter: ${texts.CalculatedBoltDiaAnswer}`, `Planned diameter larger than required: ${texts.TrueAnswer}`,
+      all.at(-1),
     ].join("\n"));
 
     // The link, opened elsewhere, shows the same screen.
     await page.click('[data-copy="link"]');
     const link = await clipboard(page);
     assert.match(link, /#\/bolt\?.*press=CalculateValues$/);
+    assert.equal(all.at(-1), link, "Copy all ends in the link");
     const other = await newPage(context);
     await other.goto(link);
     await settled(other, "TrueAnswer", texts.TrueAnswer);

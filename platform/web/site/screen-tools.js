@@ -8,14 +8,17 @@
 // (page/state.js, `shared`), handed to start(), and never works out again.
 
 import { fromLinkNumber, toLinkNumber } from "./screen-tools/link-numbers.js";
+import { Currency } from "./screen-tools/calculations.js";
+import { answerLine, captionOf, entryText, screenText, unitOf } from "./screen-tools/screen-text.js";
 
 const main = document.getElementById("screen");
 const KEPT = "engcalc.kept.";      // + screen name: { last: parts, history: [{ parts, at }] }
 const RECENT = "engcalc.recent";   // the last three screens opened, newest first
 const HISTORY_SIZE = 5;
+const PAUSE = 2000;                // ms without an edit on a live screen's valid result: kept in the history
 
 // The screen shown and what this module knows of it.
-let view = { name: "", pressed: [], parts: [], live: false, typed: false, first: null };
+let view = { name: "", parts: [], text: "", live: false, typed: false, first: null, currency: null, pause: 0 };
 let pendingLink = null;   // { screen, parts } waiting for its screen to be drawn
 let searchIndex = null;   // screen name -> folded captions, units and options (search-index.json, built from the layouts)
 let searchIndexAsked = false;
@@ -50,47 +53,15 @@ const results = () => [...main.querySelectorAll(".result")].filter((r) => r.quer
 const primaries = () => [...main.querySelectorAll('button[data-role="primary"][data-action]')];
 const computesAsTyped = () => primaries().length === 0;
 
-function captionOf(field) {
-  const caption = field.closest(".field, .result")?.querySelector(".caption");
-  return caption ? caption.textContent.trim() : "";
-}
-
-// One answer as "CAPTION: TEXT"; a converter's rows have no caption but their unit. The units
-// beside the text (a unit caption, a label that holds the unit) follow it; a fixed unit inside
-// the text is part of it.
-const unitOf = (result) => [...result.querySelectorAll(".value > .unit")].map((u) => u.textContent.trim()).join(" ");
-function answerLine(result) {
-  const output = result.querySelector("output[data-widget]");
-  const caption = captionOf(output);
-  const unit = unitOf(result);
-  if (!caption) return `${unit || output.dataset.widget}: ${output.textContent}`;
-  return `${caption}: ${output.textContent}${unit ? ` ${unit}` : ""}`;
-}
-
-function screenText() {
-  const lines = [];
-  for (const e of main.querySelectorAll("input[data-widget], select[data-widget], output[data-widget]")) {
-    if (e instanceof HTMLInputElement) {
-      const unit = e.value !== "" ? e.parentElement.querySelector(":scope > .unit")?.textContent.trim() : "";
-      lines.push(`${captionOf(e)}: ${e.value}${unit ? ` ${unit}` : ""}`);
-    } else if (e instanceof HTMLSelectElement) {
-      lines.push(`${captionOf(e)}: ${e.selectedOptions[0]?.textContent ?? ""}`);
-    } else if (e.textContent !== "" && !e.classList.contains("unit")) {
-      // A label that holds another row's unit is copied with that row.
-      lines.push(answerLine(e.closest(".result")));
-    }
-  }
-  return lines.join("\n");
-}
-
 // The screen's inputs as link parts: drop-downs first (a preset fills its field, and the field's
-// own text comes after it), then every field that holds text, then the calculations pressed.
+// own text comes after it), then every field that holds text, then the calculations whose
+// answers are current.
 function currentParts() {
   const format = separators();
   const parts = [];
   for (const list of lists()) if (list.selectedIndex > 0) parts.push([list.dataset.widget, String(list.selectedIndex)]);
   for (const input of inputs()) if (input.value !== "") parts.push([input.dataset.widget, toLinkNumber(input.value, format)]);
-  for (const action of view.pressed) parts.push(["press", action]);
+  for (const action of view.currency?.currentActions() ?? []) parts.push(["press", action]);
   return parts;
 }
 
@@ -180,12 +151,13 @@ function snapshot() {
   write(KEPT + view.name, k);
 }
 
-// One calculation into the screen's history (newest first, the same inputs twice in a row once).
-function keepInHistory(name, parts) {
+// One calculation into the screen's history (newest first, the same inputs twice in a row once),
+// with its text (screen-text.js) when it was taken on the screen.
+function keepInHistory(name, parts, text = "") {
   if (!name || name === "menu" || !parts.some(([key]) => key !== "press")) return;
   const k = kept(name);
   if (k.history.length && sameParts(k.history[0].parts, parts)) return;
-  k.history = [{ parts, at: Date.now() }, ...k.history].slice(0, HISTORY_SIZE);
+  k.history = [{ parts, at: Date.now(), ...(text ? { text } : {}) }, ...k.history].slice(0, HISTORY_SIZE);
   k.last = parts;
   write(KEPT + name, k);
   const details = name === view.name && main.querySelector(".ev-history");
@@ -197,7 +169,8 @@ function keepInHistory(name, parts) {
 
 function keepCalculation() {
   snapshot();
-  keepInHistory(view.name, view.parts);
+  view.text = entryText(main);
+  keepInHistory(view.name, view.parts, view.text);
 }
 
 // A short text of kept parts in the screen's order, with the option texts and in the current
@@ -222,7 +195,7 @@ function fillHistory(details) {
     const item = make("li");
     const restore = button("", { class: "ev-tool ev-entry" });
     restore.append(make("time", { datetime: new Date(entry.at).toISOString() }, time.format(entry.at)),
-                   make("span", {}, summary(entry.parts)));
+                   make("span", {}, typeof entry.text === "string" && entry.text ? entry.text : summary(entry.parts)));
     restore.addEventListener("click", () => {
       details.open = false;
       applyParts(entry.parts, true);
@@ -308,7 +281,9 @@ function decorateScreen() {
     const control = button("", { class: "ev-copy", "data-copy": name, "aria-label": `Copy ${captionOf(output) || unitOf(result) || name}` });
     control.addEventListener("click", () => {
       if (view.live) keepCalculation();
-      copy(answerLine(result), control);
+      // An answer whose inputs changed since says so.
+      const stale = result.hasAttribute("data-stale") ? " (for the earlier inputs: not calculated again since)" : "";
+      copy(answerLine(result) + stale, control);
     });
     result.append(control);
   }
@@ -318,7 +293,7 @@ function decorateScreen() {
     const all = button("Copy all", { "data-copy": "all" });
     all.addEventListener("click", () => {
       if (view.live) keepCalculation();
-      copy(screenText(), all);
+      copy(screenText(main, linkFor(view.name, currentParts())), all);
     });
     const link = button("Copy link", { "data-copy": "link" });
     link.addEventListener("click", () => copy(linkFor(view.name, currentParts()), link));
@@ -327,7 +302,8 @@ function decorateScreen() {
     if (document.documentElement.hasAttribute("data-can-share")) {
       const share = button("Share", { "data-share": "" });
       share.addEventListener("click", () => {
-        navigator.share({ title: document.title, text: screenText(), url: linkFor(view.name, currentParts()) }).catch((error) => {
+        const url = linkFor(view.name, currentParts());
+        navigator.share({ title: document.title, text: screenText(main, url), url }).catch((error) => {
           // The user closing the share sheet is no failure.
           if (error?.name === "AbortError") return;
           const status = main.querySelector(".ev-status");
@@ -455,19 +431,39 @@ function decorateMenu() {
 
 // The screen left: on a screen that computes as the user types, its inputs are a calculation.
 function leaveScreen() {
-  if (view.live && view.typed) keepInHistory(view.name, view.parts);
+  clearTimeout(view.pause);
+  if (view.live && view.typed) keepInHistory(view.name, view.parts, view.text);
+}
+
+// A live screen's result the user has paused on: shown, current and without a problem (no field
+// marked, no note from the screen's MessageAnswer).
+function validResult() {
+  if (main.querySelector('input[aria-invalid="true"]')) return false;
+  const note = main.querySelector('output[data-widget="MessageAnswer"]');
+  if (note && note.textContent !== "") return false;
+  return results().some((r) => !r.hasAttribute("data-pending") && r.querySelector("output[data-widget]").textContent !== "");
+}
+
+function pauseLater() {
+  clearTimeout(view.pause);
+  const screen = view;
+  view.pause = setTimeout(() => {
+    if (view !== screen || !validResult()) return;
+    keepCalculation();
+  }, PAUSE);
 }
 
 function onScreen(name) {
   if (!name || (view.first && view.first === main.firstElementChild)) return;
   leaveScreen();
-  view = { name, pressed: [], parts: [], live: false, typed: false, first: null };
+  view = { name, parts: [], text: "", live: false, typed: false, first: null, currency: null, pause: 0 };
   main.dataset.everyday = "";
   if (name === "menu") {
     decorateMenu();
   } else {
     write(RECENT, [name, ...read(RECENT, []).filter((n) => n !== name)].slice(0, 3));
     view.live = computesAsTyped();
+    view.currency = new Currency(main);
     decorateScreen();
     view.parts = currentParts();
   }
@@ -488,11 +484,8 @@ function onEdit(e) {
   view.typed = true;
   const offer = main.querySelector("[data-restore]");
   if (offer) offer.hidden = true;
-  if (!view.live) {
-    for (const result of results()) {
-      if (result.querySelector("output[data-widget]").textContent !== "") result.setAttribute("data-stale", "");
-    }
-  }
+  if (!view.live) view.currency?.edited(target);
+  else pauseLater();
   markAnswers();
   snapshot();
 }
@@ -500,8 +493,7 @@ function onEdit(e) {
 function onClick(e) {
   const target = e.target instanceof Element ? e.target.closest('button[data-role="primary"][data-action]') : null;
   if (!target || !main.contains(target)) return;
-  if (!view.pressed.includes(target.dataset.action)) view.pressed.push(target.dataset.action);
-  for (const result of results()) result.removeAttribute("data-stale");
+  view.currency?.pressed(target);
   markAnswers();
   keepCalculation();
 }
@@ -524,6 +516,8 @@ export function start(shared) {
   document.addEventListener("engcalc:update", () => {
     markAnswers();
     snapshot();
+    // What a history entry of a live screen says, taken while the screen is there to read.
+    if (view.live && view.name && view.name !== "menu") view.text = entryText(main);
   });
   // A screen a link asked for could not be opened: the link is the page's notice's now, and
   // never typed into that screen when it is opened later by hand.

@@ -3,18 +3,21 @@
 // An empty field is not marked. The hint element is made with the field, so marking adds no
 // element. A text that reads, but perhaps not as the user meant, gets advice in the same element
 // (data-advice, no aria-invalid): a group separator where a decimal one was likely meant, or a
-// result it leads to that no value can have (infinite, undefined, below absolute zero).
+// result it leads to that no value can have (infinite, undefined, below absolute zero). A field
+// that the app says makes the inputs invalid (its sentence, web_host.cpp) is marked with it.
 const HINTS = ["", "Not a number", "Too large"];
 const hints = new WeakMap();     // each input's hint element
 const suffixes = new WeakMap();  // each output's fixed unit
 const units = new WeakMap();     // each output's unit (its suffix or its unit caption)
+const appProblems = new WeakMap(); // each input's sentence from the app, when it has one
 const ABSOLUTE = new Set(["K", "°R"]);
 
 function markField(input, text) {
   const hint = hints.get(input);
   const failure = text === "" ? 0 : withTexts([text], (p, n) => state.app._engcalc_reads(p, n)) || 0;
-  const invalid = failure !== 0;
-  const message = invalid ? HINTS[failure] : separatorAdvice(text) || resultAdvice(input);
+  const problem = text === "" ? "" : appProblems.get(input) || "";
+  const invalid = failure !== 0 || problem !== "";
+  const message = failure !== 0 ? HINTS[failure] : problem || separatorAdvice(text) || resultAdvice(input);
   if ((input.getAttribute("aria-invalid") === "true") === invalid && hint.textContent === message) return;
   if (invalid) input.setAttribute("aria-invalid", "true");
   else input.removeAttribute("aria-invalid");

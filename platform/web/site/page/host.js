@@ -60,6 +60,15 @@ const host = {
     }
   },
 
+  // Why the input's text makes the inputs invalid ("" when it does not): marked as the call returns.
+  showProblem(index, text) {
+    const w = state.widgets[index];
+    if (!(w instanceof HTMLInputElement)) return;
+    if (text) appProblems.set(w, text);
+    else appProblems.delete(w);
+    state.rewritten.add(w);
+  },
+
   showIndex(index, value) {
     const w = state.widgets[index];
     if (!(w instanceof HTMLSelectElement) || state.taking?.touched.has(index)) return;
