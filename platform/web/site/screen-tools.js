@@ -116,7 +116,8 @@ async function applyParts(parts, fresh) {
   for (const [key, value] of parts) {
     if (view !== screen) return;
     if (key === "press") {
-      const target = main.querySelector(`button[data-action="${CSS.escape(value)}"]`);
+      // Only a calculation of this screen: never an advert, an article or a way off the screen.
+      const target = primaries().find((b) => b.dataset.action === value);
       if (!target) continue;
       target.click();
     } else {
@@ -534,7 +535,13 @@ export function start(shared) {
   document.addEventListener("click", onClick);
   document.addEventListener("focusin", () => setTimeout(keepFieldInView, 0));
   window.visualViewport?.addEventListener("resize", keepFieldInView);
-  window.addEventListener("hashchange", (e) => openLink(parseLink(new URL(e.newURL).hash)));
+  window.addEventListener("hashchange", (e) => {
+    const hash = new URL(e.newURL).hash;
+    // A link waiting for its screen belongs to its own navigation: an address that moves on to
+    // another screen drops it, so that it is never typed into a screen opened later.
+    if (pendingLink && page.readAddress(hash).name !== pendingLink.screen) pendingLink = null;
+    openLink(parseLink(hash));
+  });
   window.addEventListener("pagehide", () => {
     snapshot();
     leaveScreen();
