@@ -10,11 +10,9 @@
 import { fromLinkNumber, toLinkNumber } from "./screen-tools/link-numbers.js";
 import { Currency } from "./screen-tools/calculations.js";
 import { answerLine, captionOf, entryText, screenText, unitOf } from "./screen-tools/screen-text.js";
+import { HISTORY_SIZE, RECENT_SIZE, keptStore } from "./screen-tools/kept-store.js";
 
 const main = document.getElementById("screen");
-const KEPT = "engcalc.kept.";      // + screen name: { last: parts, history: [{ parts, at }] }
-const RECENT = "engcalc.recent";   // the last three screens opened, newest first
-const HISTORY_SIZE = 5;
 const PAUSE = 2000;                // ms without an edit on a live screen's valid result: kept in the history
 
 // The screen shown and what this module knows of it.
@@ -23,10 +21,9 @@ let pendingLink = null;   // { screen, parts } waiting for its screen to be draw
 let searchIndex = null;   // screen name -> folded captions, units and options (search-index.json, built from the layouts)
 let searchIndexAsked = false;
 let page = null;          // what the page shares (start)
-
-// Storage full or refused (private mode): the page works on without keeping anything.
-const read = (key, fallback) => page.storage.read(key, fallback);
-const write = (key, value) => page.storage.write(key, value);
+// What is kept on the device, each key read in its own shape (kept-store.js). Storage full or
+// refused (private mode): the page works on without keeping anything.
+let store = null;
 
 function make(tag, attributes = {}, text) {
   const e = document.createElement(tag);
@@ -90,7 +87,8 @@ async function applyParts(parts, fresh) {
   for (const [key, value] of parts) {
     if (view !== screen) return;
     if (key === "press") {
-      const target = main.querySelector(`button[data-action="${CSS.escape(value)}"]`);
+      // Only a calculation of this screen: never an advert, an article or a way off the screen.
+      const target = primaries().find((b) => b.dataset.action === value);
       if (!target) continue;
       target.click();
     } else {
@@ -133,10 +131,7 @@ function openLink(link) {
 
 const sameParts = (a, b) => JSON.stringify(a) === JSON.stringify(b);
 
-function kept(name) {
-  const k = read(KEPT + name, {});
-  return { last: Array.isArray(k.last) ? k.last : [], history: Array.isArray(k.history) ? k.history : [] };
-}
+const kept = (name) => store.kept(name);
 
 // The inputs of the screen shown, taken whenever they may have changed: when the screen is left
 // its DOM is already gone.
@@ -148,7 +143,7 @@ function snapshot() {
   if (parts.length === 0) return;
   const k = kept(view.name);
   k.last = parts;
-  write(KEPT + view.name, k);
+  store.keep(view.name, k);
 }
 
 // One calculation into the screen's history (newest first, the same inputs twice in a row once),
@@ -159,7 +154,8 @@ function keepInHistory(name, parts, text = "") {
   if (k.history.length && sameParts(k.history[0].parts, parts)) return;
   k.history = [{ parts, at: Date.now(), ...(text ? { text } : {}) }, ...k.history].slice(0, HISTORY_SIZE);
   k.last = parts;
-  write(KEPT + name, k);
+  // Where nothing can be kept there is no history to show.
+  if (!store.keep(name, k)) return;
   const details = name === view.name && main.querySelector(".ev-history");
   if (details) {
     details.hidden = false;
@@ -392,7 +388,7 @@ function decorateMenu() {
 
   const recent = make("nav", { class: "ev ev-recent", "aria-label": "Recent screens" });
   const byName = new Map(buttons.map((b) => [b.dataset.arg, b.textContent]));
-  const names = read(RECENT, []).filter((n) => typeof n === "string" && byName.has(n)).slice(0, 3);
+  const names = store.recent().filter((n) => byName.has(n));
   for (const name of names) {
     const a = make("a", { "data-recent": "", href: `#/${encodeURIComponent(name)}` }, byName.get(name));
     // Like the menu's buttons, a recent screen replaces the history entry instead of adding one.
@@ -418,13 +414,18 @@ function decorateMenu() {
   }
   list.value = page.formatChoice();
   list.addEventListener("change", () => {
-    // Where storage is refused it is not kept; the page then follows the browser's language.
-    page.storage.write(page.formatKey, list.value, true);
+    // Where storage is refused it holds for the session only.
+    page.chooseFormat(list.value);
     document.dispatchEvent(new CustomEvent("engcalc:format", { detail: { format: list.value } }));
   });
   label.append(make("span", { class: "caption" }, "Number format"), list);
   settings.append(label);
   main.append(settings);
+  // Said once, where the settings are: what needs storage is missing, not broken.
+  if (!store.keepRecent(store.recent())) {
+    main.append(make("p", { class: "ev ev-unkept note", role: "note" },
+      "This browser does not let the page keep anything, so inputs, history and recent screens are not kept."));
+  }
 }
 
 // ---- Events ---------------------------------------------------------------------------------
@@ -461,7 +462,7 @@ function onScreen(name) {
   if (name === "menu") {
     decorateMenu();
   } else {
-    write(RECENT, [name, ...read(RECENT, []).filter((n) => n !== name)].slice(0, 3));
+    store.keepRecent([name, ...store.recent().filter((n) => n !== name)].slice(0, RECENT_SIZE));
     view.live = computesAsTyped();
     view.currency = new Currency(main);
     decorateScreen();
@@ -512,6 +513,7 @@ function keepFieldInView() {
 // address the page was opened with (the page has put plain #/SCREEN there).
 export function start(shared) {
   page = shared;
+  store = keptStore(page.storage);
   document.addEventListener("engcalc:screen", (e) => onScreen(e.detail && e.detail.name));
   document.addEventListener("engcalc:update", () => {
     markAnswers();
@@ -527,7 +529,13 @@ export function start(shared) {
   document.addEventListener("click", onClick);
   document.addEventListener("focusin", () => setTimeout(keepFieldInView, 0));
   window.visualViewport?.addEventListener("resize", keepFieldInView);
-  window.addEventListener("hashchange", (e) => openLink(parseLink(new URL(e.newURL).hash)));
+  window.addEventListener("hashchange", (e) => {
+    const hash = new URL(e.newURL).hash;
+    // A link waiting for its screen belongs to its own navigation: an address that moves on to
+    // another screen drops it, so that it is never typed into a screen opened later.
+    if (pendingLink && page.readAddress(hash).name !== pendingLink.screen) pendingLink = null;
+    openLink(parseLink(hash));
+  });
   window.addEventListener("pagehide", () => {
     snapshot();
     leaveScreen();

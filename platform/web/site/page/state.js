@@ -96,10 +96,17 @@ const storage = {
 const FORMAT_KEY = "engcalc.format";
 const FORMATS = { en: [".", ","], de: [",", "."] };
 
+// The choice made where storage would not keep it: it holds for the session.
+let unkeptFormat = null;
+
 // "en", "de" or "auto" (the browser's language).
 function formatChoice() {
-  const choice = storage.text(FORMAT_KEY);
+  const choice = unkeptFormat ?? storage.text(FORMAT_KEY);
   return choice && Object.hasOwn(FORMATS, choice) ? choice : "auto";
+}
+
+function chooseFormat(choice) {
+  unkeptFormat = storage.write(FORMAT_KEY, choice, true) ? null : choice;
 }
 
 let languageFormat = { language: "", value: null };
@@ -158,6 +165,7 @@ const shared = {
   storage,
   formatChoice,
   formatKey: FORMAT_KEY,
+  chooseFormat,
   // The separators numbers are read and written with now: { decimal, group }.
   separators() {
     const [decimal, group] = preferredFormat();
