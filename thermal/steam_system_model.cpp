@@ -267,55 +267,57 @@ std::string NameOf(std::span<const Named> names, Input input, int inlet) {
   return "input";
 }
 
-// The one sentence of a balance's error, in the selected units.
-std::string Message(const Error& e, std::span<const Named> names, const Fields& fields, const Writer& w) {
-  const Kind kind = KindOf(e.input);
-  const std::string what = NameOf(names, e.input, e.inlet);
-  const std::string other = NameOf(names, e.other, e.inlet);
-  const std::string range = e.range && kind != Kind::Choice ? w.RangeText(kind, *e.range) : std::string();
-  const std::string colonRange = range.empty() ? "." : ": " + range + ".";
-  if (e.input != Input::None && kind != Kind::Choice && e.rule != Rule::Missing && e.rule != Rule::NoInlet) {
-    switch (fields.StatusOf(e.input, e.inlet)) {
-      case Fields::Status::Empty: return "Enter the " + what + colonRange;
-      case Fields::Status::Unreadable:
-        return "The " + what + " is not a number: enter one" + (range.empty() ? "" : " " + range) + ".";
-      case Fields::Status::Number: break;
+// A sentence with its blanks filled: {w} the input's name, {o} the name of the input it is
+// compared with, {r} ": " and the range, {s} a blank and the range (both nothing without one).
+std::string Fill(std::string_view pattern, const std::string& what, const std::string& other, const std::string& range) {
+  std::string out;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] != '{' || i + 2 >= pattern.size() || pattern[i + 2] != '}') {
+      out += pattern[i];
+      continue;
     }
+    const char blank = pattern[i + 1];
+    if (blank == 'w') out += what;
+    if (blank == 'o') out += other;
+    if ((blank == 'r' || blank == 's') && !range.empty()) out += (blank == 'r' ? ": " : " ") + range;
+    i += 2;
   }
+  return out;
+}
+
+// The sentence of each rule, worded for the input that broke it.
+std::string_view Pattern(const Error& e, Kind kind, bool hasRange) {
   switch (e.rule) {
     case Rule::None: return {};
-    case Rule::OutOfRange:
-      if (kind == Kind::Choice) return "Choose the " + what + " from the list.";
-      return "The " + what + " must be " + range + ".";
+    case Rule::OutOfRange: return kind == Kind::Choice ? "Choose the {w} from the list." : "The {w} must be{s}.";
     case Rule::Missing:
-      if (e.inlet != 0) return "Enter the " + what + " too: an inlet needs both its pressure and its flow.";
-      return "Enter the " + what + " too: returned condensate needs its pressure, temperature and flow (leave all "
-             "three empty for none).";
-    case Rule::NotWater: return "The " + what + " must be below the boiling point at its pressure" + colonRange;
-    case Rule::NotSuperheated:
-      return "The " + what + " must be above the saturation temperature at its pressure" + colonRange;
-    case Rule::PressureNotBelow: return "The " + what + " must be below the " + other + colonRange;
-    case Rule::PressureAbove: return "The " + what + " must not be above the " + other + colonRange;
-    case Rule::PressureBelow: return "The " + what + " must be at least the " + other + colonRange;
+      if (e.inlet != 0) return "Enter the {w} too: an inlet needs both its pressure and its flow.";
+      return "Enter the {w} too: returned condensate needs its pressure, temperature and flow (leave all three "
+             "empty for none).";
+    case Rule::NotWater: return "The {w} must be below the boiling point at its pressure{r}.";
+    case Rule::NotSuperheated: return "The {w} must be above the saturation temperature at its pressure{r}.";
+    case Rule::PressureNotBelow: return "The {w} must be below the {o}{r}.";
+    case Rule::PressureAbove: return "The {w} must not be above the {o}{r}.";
+    case Rule::PressureBelow: return "The {w} must be at least the {o}{r}.";
     case Rule::TargetNotBetween:
       if (!e.range || !(e.range->low < e.range->high)) {
         return "The steam after the valve is not superheated, so no spray water can bring it to a target "
                "temperature: choose no desuperheating, or a hotter or drier inlet.";
       }
-      return "The " + what + " must be above the outlet's saturation temperature and below the temperature "
-             "after the valve" + colonRange;
+      return "The {w} must be above the outlet's saturation temperature and below the temperature after the "
+             "valve{r}.";
     case Rule::FlashesSuperheated:
-      if (range.empty()) {
+      if (!hasRange) {
         return "The inlet holds more heat than saturated steam at the vessel pressure: it would leave as "
                "superheated steam.";
       }
-      return "The " + what + " must be " + range + ": drier, the inlet would leave the vessel as superheated steam.";
+      return "The {w} must be{s}: drier, the inlet would leave the vessel as superheated steam.";
     case Rule::EfficiencyNotBetween:
       if (!e.range || !(e.range->low < e.range->high)) {
         return "No measured outlet temperature gives an efficiency above 0 % and up to 100 % here: steam "
                "throttled to the outlet pressure would not be superheated.";
       }
-      return "The " + what + " must give an isentropic efficiency above 0 % and up to 100 %" + colonRange;
+      return "The {w} must give an isentropic efficiency above 0 % and up to 100 %{r}.";
     case Rule::NegativeSteamFlow:
       return "The entering water is already hotter than the feedwater needs: the heating steam flow would be "
              "negative.";
@@ -331,18 +333,30 @@ std::string Message(const Error& e, std::span<const Named> names, const Fields& 
       return "The heating steam must hold more heat than the make-up water.";
     case Rule::NoInlet: return "Enter at least one inlet: its pressure and its flow.";
     case Rule::NoHeatingValue: return "This fuel has no lower heating value: choose the higher one.";
-    case Rule::OutsideFormulation:
-      return "The " + what + " gives a state of water or steam outside the formulation's range.";
-    case Rule::TooLarge: return "The " + what + " gives answers too large to show.";
+    case Rule::OutsideFormulation: return "The {w} gives a state of water or steam outside the formulation's range.";
+    case Rule::TooLarge: return "The {w} gives answers too large to show.";
   }
   return {};
 }
 
+// The one sentence of a balance's error, in the selected units: an input left empty or not a
+// number is said to be so, whatever rule it then broke.
+std::string Message(const Error& e, std::span<const Named> names, const Fields& fields, const Writer& w) {
+  const Kind kind = KindOf(e.input);
+  const std::string range = e.range && kind != Kind::Choice ? w.RangeText(kind, *e.range) : std::string();
+  std::string_view pattern = Pattern(e, kind, !range.empty());
+  if (e.input != Input::None && kind != Kind::Choice && e.rule != Rule::Missing && e.rule != Rule::NoInlet) {
+    const Fields::Status status = fields.StatusOf(e.input, e.inlet);
+    if (status == Fields::Status::Empty) pattern = "Enter the {w}{r}.";
+    if (status == Fields::Status::Unreadable) pattern = "The {w} is not a number: enter one{s}.";
+  }
+  return Fill(pattern, NameOf(names, e.input, e.inlet), NameOf(names, e.other, e.inlet), range);
+}
+
 // One number answer: where its text goes, its name in a message, its value in its unit, and
 // whether it is above zero by nature (so that 0 is a value lost to rounding).
-template <class Answers>
 struct Number {
-  std::string Answers::*field;
+  std::string* field;
   std::string_view name;
   double value;
   std::string_view unit;
@@ -361,10 +375,9 @@ std::string Listed(const std::vector<std::string_view>& names) {
 
 // Writes every number, or, when one would fall outside the float's normal range (or is no
 // number), none and returns the sentence that says which are too small or too large to show.
-template <class Answers>
-std::string WriteNumbers(Answers& a, const std::vector<Number<Answers>>& numbers, const Writer& w) {
+std::string WriteNumbers(const std::vector<Number>& numbers, const Writer& w) {
   std::vector<std::string_view> small, large;
-  for (const Number<Answers>& n : numbers) {
+  for (const Number& n : numbers) {
     const double m = std::fabs(n.value);
     if (!(m <= static_cast<double>(std::numeric_limits<float>::max()))) {
       large.push_back(n.name);
@@ -379,7 +392,7 @@ std::string WriteNumbers(Answers& a, const std::vector<Number<Answers>>& numbers
     return text + ".";
   }
   if (!large.empty()) return "The " + Listed(large) + verb(large) + " too large to show.";
-  for (const Number<Answers>& n : numbers) a.*n.field = w.With(n.value, n.unit);
+  for (const Number& n : numbers) *n.field = w.With(n.value, n.unit);
   return {};
 }
 
@@ -506,22 +519,21 @@ BoilerAnswers SteamBoilerBalance(const BoilerTexts& in, const NumberFormat& form
     a.message = Message(r.error, kBoilerNames, f, w);
     return a;
   }
-  using A = BoilerAnswers;
   const std::string_view flow = w.UnitOf(Kind::Flow), power = w.UnitOf(Kind::Power), energy = w.EnergyUnit();
-  std::vector<Number<A>> numbers = {
-      {&A::steamTemperature, "steam temperature", w.ToUnit(Kind::Temperature, r.steamTemperature),
+  std::vector<Number> numbers = {
+      {&a.steamTemperature, "steam temperature", w.ToUnit(Kind::Temperature, r.steamTemperature),
        w.UnitOf(Kind::Temperature)},
-      {&A::steamEnthalpy, "steam enthalpy", w.Energy(r.steamEnthalpy), energy},
-      {&A::feedwaterEnthalpy, "feedwater enthalpy", w.Energy(r.feedwaterEnthalpy), energy},
-      {&A::blowdownEnthalpy, "blowdown enthalpy", w.Energy(r.blowdownEnthalpy), energy},
-      {&A::feedwaterFlow, "feedwater flow", w.ToUnit(Kind::Flow, r.feedwaterFlow), flow, true},
-      {&A::blowdownFlow, "blowdown flow", w.ToUnit(Kind::Flow, r.blowdownFlow), flow},
-      {&A::heatOutput, "heat output", w.ToUnit(Kind::Power, r.heatOutput), power},
-      {&A::fuelHeat, "fuel heat", w.ToUnit(Kind::Power, r.fuelHeat), power},
+      {&a.steamEnthalpy, "steam enthalpy", w.Energy(r.steamEnthalpy), energy},
+      {&a.feedwaterEnthalpy, "feedwater enthalpy", w.Energy(r.feedwaterEnthalpy), energy},
+      {&a.blowdownEnthalpy, "blowdown enthalpy", w.Energy(r.blowdownEnthalpy), energy},
+      {&a.feedwaterFlow, "feedwater flow", w.ToUnit(Kind::Flow, r.feedwaterFlow), flow, true},
+      {&a.blowdownFlow, "blowdown flow", w.ToUnit(Kind::Flow, r.blowdownFlow), flow},
+      {&a.heatOutput, "heat output", w.ToUnit(Kind::Power, r.heatOutput), power},
+      {&a.fuelHeat, "fuel heat", w.ToUnit(Kind::Power, r.fuelHeat), power},
   };
   const std::string fuelUnit = FuelUnit(in.fuel);
-  if (!r.fuelError) numbers.push_back({&A::fuel, "fuel", r.fuel, fuelUnit});
-  a.message = WriteNumbers(a, numbers, w);
+  if (!r.fuelError) numbers.push_back({&a.fuel, "fuel", r.fuel, fuelUnit});
+  a.message = WriteNumbers(numbers, w);
   if (a.message.empty() && r.fuelError) {
     const FuelRow* row = TableRow(FuelRows(), in.fuel);
     a.message = std::string(row ? row->name : "This fuel") + " has no lower heating value: choose the higher one.";
@@ -547,19 +559,17 @@ FlashAnswers FlashSteam(const FlashTexts& in, const NumberFormat& format) {
     a.message = Message(r.error, kFlashNames, f, w);
     return a;
   }
-  using A = FlashAnswers;
   const std::string_view flow = w.UnitOf(Kind::Flow), energy = w.EnergyUnit();
-  a.message = WriteNumbers<A>(
-      a,
+  a.message = WriteNumbers(
       {
-          {&A::inletEnthalpy, "inlet enthalpy", w.Energy(r.inletEnthalpy), energy},
-          {&A::vesselTemperature, "vessel temperature", w.ToUnit(Kind::Temperature, r.vesselTemperature),
+          {&a.inletEnthalpy, "inlet enthalpy", w.Energy(r.inletEnthalpy), energy},
+          {&a.vesselTemperature, "vessel temperature", w.ToUnit(Kind::Temperature, r.vesselTemperature),
            w.UnitOf(Kind::Temperature)},
-          {&A::flashFraction, "flash fraction", 100 * r.fraction, "%"},
-          {&A::flashSteam, "flash steam flow", w.ToUnit(Kind::Flow, r.flashSteam), flow},
-          {&A::condensate, "condensate flow", w.ToUnit(Kind::Flow, r.condensate), flow, r.fraction < 1},
-          {&A::flashEnthalpy, "flash steam enthalpy", w.Energy(r.flashEnthalpy), energy},
-          {&A::condensateEnthalpy, "condensate enthalpy", w.Energy(r.condensateEnthalpy), energy},
+          {&a.flashFraction, "flash fraction", 100 * r.fraction, "%"},
+          {&a.flashSteam, "flash steam flow", w.ToUnit(Kind::Flow, r.flashSteam), flow},
+          {&a.condensate, "condensate flow", w.ToUnit(Kind::Flow, r.condensate), flow, r.fraction < 1},
+          {&a.flashEnthalpy, "flash steam enthalpy", w.Energy(r.flashEnthalpy), energy},
+          {&a.condensateEnthalpy, "condensate enthalpy", w.Energy(r.condensateEnthalpy), energy},
       },
       w);
   return a;
@@ -593,19 +603,18 @@ ValveAnswers PressureReducingValve(const ValveTexts& in, const NumberFormat& for
     a.message = Message(r.error, kValveNames, f, w);
     return a;
   }
-  using A = ValveAnswers;
   const std::string_view flow = w.UnitOf(Kind::Flow), energy = w.EnergyUnit();
-  std::vector<Number<A>> numbers = {
-      {&A::inletEnthalpy, "inlet enthalpy", w.Energy(r.inletEnthalpy), energy},
-      {&A::valveTemperature, "temperature after the valve", w.ToUnit(Kind::Temperature, r.valveTemperature),
+  std::vector<Number> numbers = {
+      {&a.inletEnthalpy, "inlet enthalpy", w.Energy(r.inletEnthalpy), energy},
+      {&a.valveTemperature, "temperature after the valve", w.ToUnit(Kind::Temperature, r.valveTemperature),
        w.UnitOf(Kind::Temperature)},
-      {&A::outletFlow, "outlet flow", w.ToUnit(Kind::Flow, r.outletFlow), flow, true},
+      {&a.outletFlow, "outlet flow", w.ToUnit(Kind::Flow, r.outletFlow), flow, true},
   };
-  if (r.valveQuality) numbers.push_back({&A::valveQuality, "dryness fraction", *r.valveQuality, ""});
-  if (r.superheat) numbers.push_back({&A::superheat, "superheat", w.Difference(*r.superheat), w.DifferenceUnit(), true});
-  if (r.waterFlow) numbers.push_back({&A::waterFlow, "spray water flow", w.ToUnit(Kind::Flow, *r.waterFlow), flow, true});
-  if (r.outletEnthalpy) numbers.push_back({&A::outletEnthalpy, "outlet enthalpy", w.Energy(*r.outletEnthalpy), energy});
-  a.message = WriteNumbers(a, numbers, w);
+  if (r.valveQuality) numbers.push_back({&a.valveQuality, "dryness fraction", *r.valveQuality, ""});
+  if (r.superheat) numbers.push_back({&a.superheat, "superheat", w.Difference(*r.superheat), w.DifferenceUnit(), true});
+  if (r.waterFlow) numbers.push_back({&a.waterFlow, "spray water flow", w.ToUnit(Kind::Flow, *r.waterFlow), flow, true});
+  if (r.outletEnthalpy) numbers.push_back({&a.outletEnthalpy, "outlet enthalpy", w.Energy(*r.outletEnthalpy), energy});
+  a.message = WriteNumbers(numbers, w);
   if (!a.message.empty()) return a;
   a.valvePhase = PhaseText(r.valvePhase);
   return a;
@@ -633,15 +642,14 @@ HeaderAnswers SteamHeader(const HeaderTexts& in, const NumberFormat& format) {
     a.message = Message(r.error, kHeaderNames, f, w);
     return a;
   }
-  using A = HeaderAnswers;
-  std::vector<Number<A>> numbers = {
-      {&A::totalFlow, "total flow", w.ToUnit(Kind::Flow, r.totalFlow), w.UnitOf(Kind::Flow), true},
-      {&A::mixedEnthalpy, "mixed enthalpy", w.Energy(r.mixedEnthalpy), w.EnergyUnit()},
-      {&A::temperature, "header temperature", w.ToUnit(Kind::Temperature, r.temperature), w.UnitOf(Kind::Temperature)},
+  std::vector<Number> numbers = {
+      {&a.totalFlow, "total flow", w.ToUnit(Kind::Flow, r.totalFlow), w.UnitOf(Kind::Flow), true},
+      {&a.mixedEnthalpy, "mixed enthalpy", w.Energy(r.mixedEnthalpy), w.EnergyUnit()},
+      {&a.temperature, "header temperature", w.ToUnit(Kind::Temperature, r.temperature), w.UnitOf(Kind::Temperature)},
   };
-  if (r.quality) numbers.push_back({&A::quality, "dryness fraction", *r.quality, ""});
-  if (r.superheat) numbers.push_back({&A::superheat, "superheat", w.Difference(*r.superheat), w.DifferenceUnit(), true});
-  a.message = WriteNumbers(a, numbers, w);
+  if (r.quality) numbers.push_back({&a.quality, "dryness fraction", *r.quality, ""});
+  if (r.superheat) numbers.push_back({&a.superheat, "superheat", w.Difference(*r.superheat), w.DifferenceUnit(), true});
+  a.message = WriteNumbers(numbers, w);
   if (!a.message.empty()) return a;
   a.phase = PhaseText(r.phase);
   return a;
@@ -670,16 +678,14 @@ DeaeratorAnswers Deaerator(const DeaeratorTexts& in, const NumberFormat& format)
     a.message = Message(r.error, kDeaeratorNames, f, w);
     return a;
   }
-  using A = DeaeratorAnswers;
   const std::string_view flow = w.UnitOf(Kind::Flow);
-  a.message = WriteNumbers<A>(
-      a,
+  a.message = WriteNumbers(
       {
-          {&A::feedwaterTemperature, "feedwater temperature", w.ToUnit(Kind::Temperature, r.feedwaterTemperature),
+          {&a.feedwaterTemperature, "feedwater temperature", w.ToUnit(Kind::Temperature, r.feedwaterTemperature),
            w.UnitOf(Kind::Temperature)},
-          {&A::steamFlow, "heating steam flow", w.ToUnit(Kind::Flow, r.steamFlow), flow},
-          {&A::waterFlow, "make-up water flow", w.ToUnit(Kind::Flow, r.waterFlow), flow},
-          {&A::ventFlow, "vent flow", w.ToUnit(Kind::Flow, r.ventFlow), flow},
+          {&a.steamFlow, "heating steam flow", w.ToUnit(Kind::Flow, r.steamFlow), flow},
+          {&a.waterFlow, "make-up water flow", w.ToUnit(Kind::Flow, r.waterFlow), flow},
+          {&a.ventFlow, "vent flow", w.ToUnit(Kind::Flow, r.ventFlow), flow},
       },
       w);
   return a;
@@ -708,28 +714,27 @@ TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format) 
     a.message = Message(r.error, kTurbineNames, f, w);
     return a;
   }
-  using A = TurbineAnswers;
   const std::string_view flow = w.UnitOf(Kind::Flow), power = w.UnitOf(Kind::Power);
   const std::string_view energy = w.EnergyUnit(), entropy = w.EntropyUnit();
   const bool fromEfficiency = b.solve == steam_system::TurbineSolve::FromEfficiency;
   const bool fromFlow = b.basis == steam_system::TurbineBasis::Flow;
-  std::vector<Number<A>> numbers = {
-      {&A::inletEnthalpy, "inlet enthalpy", w.Energy(r.inletEnthalpy), energy},
-      {&A::inletEntropy, "inlet entropy", w.Energy(r.inletEntropy), entropy},
-      {&A::isentropicEnthalpy, "isentropic enthalpy", w.Energy(r.isentropicEnthalpy), energy},
-      {&A::outletEnthalpy, "outlet enthalpy", w.Energy(r.outletEnthalpy), energy},
-      {&A::outletEntropy, "outlet entropy", w.Energy(r.outletEntropy), entropy},
-      {&A::outletTemperature, "outlet temperature", w.ToUnit(Kind::Temperature, r.outletTemperature),
+  std::vector<Number> numbers = {
+      {&a.inletEnthalpy, "inlet enthalpy", w.Energy(r.inletEnthalpy), energy},
+      {&a.inletEntropy, "inlet entropy", w.Energy(r.inletEntropy), entropy},
+      {&a.isentropicEnthalpy, "isentropic enthalpy", w.Energy(r.isentropicEnthalpy), energy},
+      {&a.outletEnthalpy, "outlet enthalpy", w.Energy(r.outletEnthalpy), energy},
+      {&a.outletEntropy, "outlet entropy", w.Energy(r.outletEntropy), entropy},
+      {&a.outletTemperature, "outlet temperature", w.ToUnit(Kind::Temperature, r.outletTemperature),
        w.UnitOf(Kind::Temperature)},
-      {&A::efficiency, "efficiency", fromEfficiency ? f.Typed(Input::Efficiency) : r.efficiency, "%", true},
-      {&A::flow, "steam flow", fromFlow ? f.Typed(Input::Flow) : w.ToUnit(Kind::Flow, r.flow), flow, true},
-      {&A::shaftPower, "shaft power", w.ToUnit(Kind::Power, r.shaftPower), power, true},
-      {&A::electricPower, "electric power", fromFlow ? w.ToUnit(Kind::Power, r.electricPower) : f.Typed(Input::Power),
+      {&a.efficiency, "efficiency", fromEfficiency ? f.Typed(Input::Efficiency) : r.efficiency, "%", true},
+      {&a.flow, "steam flow", fromFlow ? f.Typed(Input::Flow) : w.ToUnit(Kind::Flow, r.flow), flow, true},
+      {&a.shaftPower, "shaft power", w.ToUnit(Kind::Power, r.shaftPower), power, true},
+      {&a.electricPower, "electric power", fromFlow ? w.ToUnit(Kind::Power, r.electricPower) : f.Typed(Input::Power),
        power, true},
-      {&A::steamRate, "steam rate", r.steamRate, "kg/kWh", true},
+      {&a.steamRate, "steam rate", r.steamRate, "kg/kWh", true},
   };
-  if (r.outletQuality) numbers.push_back({&A::outletQuality, "dryness fraction", *r.outletQuality, ""});
-  a.message = WriteNumbers(a, numbers, w);
+  if (r.outletQuality) numbers.push_back({&a.outletQuality, "dryness fraction", *r.outletQuality, ""});
+  a.message = WriteNumbers(numbers, w);
   if (!a.message.empty()) return a;
   a.outletPhase = PhaseText(r.outletPhase);
   a.balance = r;

@@ -111,7 +111,7 @@ class SteamBoilerBalance final : public Declared<SteamBoilerBalance>, public mod
             Sketch("sketch",
                    "Sketch of a drum boiler: feedwater in, steam out at its pressure and temperature, the "
                    "blowdown, and the fuel fired.",
-                   &BoilerBalanceSketch),
+                   kBoilerBalanceSketch),
             Note("The boiler's streams for a steam output: the feedwater that replaces the steam and the "
                  "blowdown, the heat, and the fuel it takes. Feed-pump work is neglected; the blowdown "
                  "leaves as saturated water at the steam pressure."),
@@ -178,7 +178,7 @@ class FlashSteam final : public Declared<FlashSteam>, public model::SystemUnits,
             Sketch("sketch",
                    "Sketch of a flash vessel: hot condensate let down through a valve into the vessel, flash "
                    "steam leaving at the top and condensate at the bottom.",
-                   &FlashSteamSketch),
+                   kFlashSteamSketch),
         }),
         SteamUnitRows<M>(),
         std::to_array<Row<M>>({
@@ -238,7 +238,7 @@ class PressureReducingValve final : public Declared<PressureReducingValve>, publ
             Sketch("sketch",
                    "Sketch of a pressure reducing station: inlet steam through the valve (PRV) to the outlet "
                    "pressure, then spray water into the desuperheater.",
-                   &SteamValveSketch),
+                   kSteamValveSketch),
         }),
         SteamUnitRows<M>(),
         std::to_array<Row<M>>({
@@ -329,7 +329,7 @@ class SteamHeader final : public Declared<SteamHeader>, public model::SystemUnit
             Heading(kTitle),
             Sketch("sketch", "Sketch of a steam header: up to four inlets mixed at the header pressure, the mixed "
                              "steam leaving.",
-                   &SteamHeaderSketch),
+                   kSteamHeaderSketch),
             Note("An inlet whose pressure and flow are both empty is left out."),
         }),
         SteamUnitRows<M>(),
@@ -389,7 +389,7 @@ class Deaerator final : public Declared<Deaerator>, public model::SystemUnits, p
             Sketch("sketch",
                    "Sketch of a deaerator: make-up water, returned condensate and heating steam in; feedwater "
                    "and the vent out.",
-                   &DeaeratorSketch),
+                   kDeaeratorSketch),
             Pick<M>("PressureUnitDropdown", kPressureUnitCaption, kPressureUnits, &M::pressureUnit),
             Pick<M>("TemperatureUnitDropdown", "Temperature unit", kTemperatureUnits, &M::temperatureUnit),
             Pick<M>("FlowUnitDropdown", "Flow unit", model::kFlowUnits, &M::flowUnit),
@@ -456,7 +456,7 @@ class SteamTurbine final : public Declared<SteamTurbine>, public model::SystemUn
             Sketch("sketch",
                    "Sketch of a steam turbine: inlet steam through the turbine to the outlet pressure, the shaft "
                    "turning the generator.",
-                   &SteamTurbineSketch),
+                   kSteamTurbineSketch),
         }),
         AllUnitRows<M>(),
         std::to_array<Row<M>>({
