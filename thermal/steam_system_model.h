@@ -67,7 +67,7 @@ inline constexpr std::string_view kDesuperheatOptions[] = {"None", "Spray water 
 inline constexpr std::string_view kHeaderInletStates[] = {"Water or steam at a temperature", "Saturated steam",
                                                           "Wet steam of a dryness fraction"};
 inline constexpr std::string_view kDeaeratorSteamStates[] = {"Saturated steam", "Superheated steam at a temperature"};
-inline constexpr std::string_view kTurbineInletStates[] = {"Superheated or supercritical at a temperature",
+inline constexpr std::string_view kTurbineInletStates[] = {"Superheated or supercritical",
                                                            "Saturated steam"};
 inline constexpr std::string_view kSolveOptions[] = {"From the isentropic efficiency",
                                                      "From the measured outlet temperature"};

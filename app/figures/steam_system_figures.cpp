@@ -26,7 +26,7 @@ std::string HsDiagramFigure(const steam_system_screen::HsDiagram& d, std::string
   text.Line("sat", line(d.liquid)).Line("sat", line(d.vapour));
   text.Line("isobar", line(d.inletIsobar)).Line("isobar", line(d.outletIsobar));
   text.Line("axis", {{d.inlet.s, d.inlet.h}, {d.isentropic.s, d.isentropic.h}});
-  text.Line("path", {{d.inlet.s, d.inlet.h}, {d.outlet.s, d.outlet.h}});
+  text.Line("load", {{d.inlet.s, d.inlet.h}, {d.outlet.s, d.outlet.h}});
   const bool same = d.outlet.s == d.isentropic.s && d.outlet.h == d.isentropic.h;
   text.Point("state", d.inlet.s, d.inlet.h, inletLabel);
   if (!same) text.Point("peak", d.isentropic.s, d.isentropic.h, "isentropic");

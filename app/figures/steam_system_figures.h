@@ -29,7 +29,7 @@ inline constexpr std::string_view kBoilerBalanceSketch =
     "line load 6 110 95 110\n"
     "text 50 98 feedwater\n"
     "line load 205 118 294 118\n"
-    "text 250 106 blowdown b %\n"
+    "text 252 132 blowdown b %\n"
     "line load 150 166 150 130\n"
     "text 222 152 fuel, efficiency η\n";
 
