@@ -37,4 +37,12 @@ const ScreenLayout& HeatingValueScreen();
 const ScreenLayout& BoilerEfficiencyScreen();
 const ScreenLayout& SteamBoilerScreen();
 
+// thermal/: the steam system
+const ScreenLayout& BoilerBalanceScreen();
+const ScreenLayout& FlashSteamScreen();
+const ScreenLayout& SteamValveScreen();
+const ScreenLayout& SteamHeaderScreen();
+const ScreenLayout& DeaeratorScreen();
+const ScreenLayout& SteamTurbineScreen();
+
 }  // namespace engcalc

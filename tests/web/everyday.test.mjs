@@ -252,7 +252,8 @@ test("the menu's search filters by caption and unit, case and accents ignored, a
     const box = page.locator("input[type=search][data-search]");
     await box.focus();
     await page.waitForResponse((r) => r.url().endsWith("/search-index.json"));
-    const steam = ["pressure", "steam-properties", "steam-saturation"].filter((s) => all.includes(s));
+    const steam = ["pressure", "steam-properties", "steam-saturation", "boiler-balance", "flash-steam", "steam-valve",
+                   "steam-header", "deaerator", "steam-turbine"].filter((s) => all.includes(s));
     for (const [query, want] of [["psi", steam], ["PSI ", steam], ["mmH2O", ["pressure"]], ["Bolt", ["bolt"]]]) {
       await box.fill(query);
       assert.deepEqual(await shown(), want, query);
@@ -263,6 +264,13 @@ test("the menu's search filters by caption and unit, case and accents ignored, a
       const visible = await shown();
       assert.ok(visible.includes(found) && !visible.includes(left), `${query}: ${visible}`);
     }
+    // The steam system screens by the words a plant engineer looks for.
+    for (const [query, want] of [["flash", ["flash-steam"]], ["desuperheater", ["steam-valve"]], ["PRV", ["steam-valve"]],
+                                 ["turbine", ["steam-turbine"]], ["blowdown", ["boiler-balance"]]]) {
+      await box.fill(query);
+      assert.deepEqual(await shown(), want, query);
+      assert.deepEqual(await headings(), ["Steam system"], query);
+    }
     await box.fill("bolt");
     assert.deepEqual(await headings(), ["Mechanical calculators"], "a group heading hides with its last screen");
     await box.fill("no such thing");
@@ -272,7 +280,7 @@ test("the menu's search filters by caption and unit, case and accents ignored, a
     assert.equal(await page.locator("main").getAttribute("data-screen"), "menu", "Escape in the box is not the back key");
     await box.fill("");
     assert.deepEqual(await shown(), all);
-    assert.equal((await headings()).length, 3);
+    assert.equal((await headings()).length, 4);
   }));
 
 // The index is built from the layouts; what the app shows on each screen (its headings, field

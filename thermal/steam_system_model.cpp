@@ -1,0 +1,821 @@
+#include "thermal/steam_system_model.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "core/number_rules.h"
+#include "thermal/tables.h"
+
+namespace engcalc::steam_system_screen {
+
+namespace {
+
+using if97::Phase;
+using steam_screen::kEnergyUnitTable;
+using steam_screen::kPressureUnitTable;
+using steam_screen::kTemperatureUnitTable;
+using steam_system::Error;
+using steam_system::Input;
+using steam_system::Range;
+using steam_system::Rule;
+
+constexpr double kAtmosphere = 0.101325;  // MPa, the zero of a gauge pressure
+constexpr double kUnbounded = std::numeric_limits<double>::max() / 2;
+constexpr bool kLow = true, kHigh = false;
+
+// What an input is a quantity of, for its unit and its range's wording.
+enum class Kind { Pressure, Temperature, Quality, Flow, Percent, Power, Choice };
+
+Kind KindOf(Input input) {
+  switch (input) {
+    case Input::Pressure:
+    case Input::OutletPressure:
+    case Input::FeedPressure:
+    case Input::VesselPressure:
+    case Input::WaterPressure:
+    case Input::HeaderPressure:
+    case Input::InletiPressure:
+    case Input::CondensatePressure:
+    case Input::SteamPressure: return Kind::Pressure;
+    case Input::Temperature:
+    case Input::FeedTemperature:
+    case Input::TargetTemperature:
+    case Input::WaterTemperature:
+    case Input::InletiTemperature:
+    case Input::CondensateTemperature:
+    case Input::SteamTemperature:
+    case Input::OutletTemperature: return Kind::Temperature;
+    case Input::Quality:
+    case Input::InletiQuality: return Kind::Quality;
+    case Input::Flow:
+    case Input::SteamFlow:
+    case Input::InletiFlow:
+    case Input::FeedwaterFlow:
+    case Input::CondensateFlow: return Kind::Flow;
+    case Input::Efficiency:
+    case Input::Blowdown:
+    case Input::Vent:
+    case Input::Generator: return Kind::Percent;
+    case Input::Power: return Kind::Power;
+    default: return Kind::Choice;
+  }
+}
+
+// A drop-down's index as a balance's enum takes it: outside int, one that no option has.
+int IndexOf(int64_t index) { return index >= 0 && index <= INT_MAX ? static_cast<int>(index) : -1; }
+
+template <class E>
+E Option(int64_t index) {
+  return static_cast<E>(IndexOf(index));
+}
+
+template <class Row, size_t N>
+bool Within(int64_t index, const Row (&)[N]) {
+  return index >= 0 && index < static_cast<int64_t>(N);
+}
+
+// Which unit drop-downs a screen has.
+struct UnitSet {
+  bool pressure = true, temperature = true, energy = true, flow = true, power = true;
+};
+
+// The sentence for a unit drop-down on no option, or empty.
+std::string UnitProblem(const SystemUnits& u, UnitSet has) {
+  if (has.pressure && !Within(u.pressureUnit, kPressureUnitTable)) return "Choose a pressure unit from the list.";
+  if (has.temperature && !Within(u.temperatureUnit, kTemperatureUnitTable)) {
+    return "Choose a temperature unit from the list.";
+  }
+  if (has.energy && !Within(u.energyUnit, kEnergyUnitTable)) return "Choose an energy unit from the list.";
+  if (has.flow && !Within(u.flowUnit, kFlowUnitTable)) return "Choose a flow unit from the list.";
+  if (has.power && !Within(u.powerUnit, kPowerUnitTable)) return "Choose a power unit from the list.";
+  return {};
+}
+
+// The selected units of a screen (all valid: UnitProblem said so), reading and writing its
+// quantities.
+class Writer {
+ public:
+  Writer(const SystemUnits& u, UnitSet has, const NumberFormat& format)
+      : pressure_(kPressureUnitTable[has.pressure ? u.pressureUnit : 0]),
+        temperature_(kTemperatureUnitTable[has.temperature ? u.temperatureUnit : 0]),
+        energy_(kEnergyUnitTable[has.energy ? u.energyUnit : 0]),
+        flow_(kFlowUnitTable[has.flow ? u.flowUnit : 0]),
+        power_(kPowerUnitTable[has.power ? u.powerUnit : 0]),
+        format_(format) {}
+
+  double FromUnit(Kind kind, double value) const {
+    switch (kind) {
+      case Kind::Pressure: {
+        const double p = value * pressure_.mpa;
+        return pressure_.gauge ? p + kAtmosphere : p;
+      }
+      case Kind::Temperature:
+        return (value - temperature_.origin) / temperature_.perKelvin + temperature_.kelvinAtOrigin;
+      case Kind::Flow: return value * flow_.kgPerHour;
+      case Kind::Power: return value * power_.kjPerHour;
+      default: return value;
+    }
+  }
+  double ToUnit(Kind kind, double value) const {
+    switch (kind) {
+      case Kind::Pressure: return (pressure_.gauge ? value - kAtmosphere : value) / pressure_.mpa;
+      case Kind::Temperature:
+        return (value - temperature_.kelvinAtOrigin) * temperature_.perKelvin + temperature_.origin;
+      case Kind::Flow: return value / flow_.kgPerHour;
+      case Kind::Power: return value / power_.kjPerHour;
+      default: return value;
+    }
+  }
+  std::string_view UnitOf(Kind kind) const {
+    switch (kind) {
+      case Kind::Pressure: return pressure_.caption;
+      case Kind::Temperature: return temperature_.caption;
+      case Kind::Flow: return flow_.caption;
+      case Kind::Percent: return "%";
+      case Kind::Power: return power_.caption;
+      default: return {};
+    }
+  }
+  double Energy(double kj) const { return kj / energy_.kj; }
+  std::string_view EnergyUnit() const { return energy_.energy; }
+  std::string_view EntropyUnit() const { return energy_.entropy; }
+  // A temperature difference: K under °C and K, °F (× 1.8) under °F.
+  double Difference(double kelvin) const { return kelvin * temperature_.perKelvin; }
+  std::string_view DifferenceUnit() const { return temperature_.perKelvin == 1.0 ? "K" : temperature_.caption; }
+
+  std::string Number(double value) const { return NumberText(static_cast<float>(value), format_); }
+  std::string With(double value, std::string_view unit) const {
+    return unit.empty() ? Number(value) : Number(value) + " " + std::string(unit);
+  }
+
+  // A limit as a message writes it, in the selected unit and rounded toward the inside: the
+  // display rule's text of the limit or, when that text typed back would fall outside, the
+  // first text after it toward the inside that does not (upward for a low limit).
+  std::string Limit(Kind kind, double limit, bool low) const {
+    float f = static_cast<float>(ToUnit(kind, limit));
+    std::string text = Number(f), previous;
+    for (int step = 0; step < 256; ++step, f = std::nextafter(f, low ? HUGE_VALF : -HUGE_VALF)) {
+      std::string candidate = NumberText(f, format_);
+      if (candidate == previous) continue;
+      const double back = FromUnit(kind, ParseNumberDouble(candidate, format_));
+      if (low ? back >= limit : back <= limit) {
+        text = std::move(candidate);
+        break;
+      }
+      previous = std::move(candidate);
+    }
+    const std::string_view unit = UnitOf(kind);
+    return unit.empty() ? text : text + " " + std::string(unit);
+  }
+
+  // "from 0 % to below 100 %", "above 0 kg/h", "above 183.3389 °C and up to 800 °C".
+  std::string RangeText(Kind kind, const Range& r) const {
+    const std::string low = Limit(kind, r.low, kLow);
+    if (r.high >= kUnbounded) return (r.lowIncluded ? "at least " : "above ") + low;
+    const std::string high = Limit(kind, r.high, kHigh);
+    if (r.lowIncluded) return "from " + low + (r.highIncluded ? " to " : " to below ") + high;
+    return "above " + low + (r.highIncluded ? " and up to " : " and below ") + high;
+  }
+
+  const NumberFormat& format() const { return format_; }
+
+ private:
+  const steam_screen::PressureUnit& pressure_;
+  const steam_screen::TemperatureUnit& temperature_;
+  const steam_screen::EnergyUnit& energy_;
+  const FlowUnit& flow_;
+  const PowerUnit& power_;
+  const NumberFormat& format_;
+};
+
+// An input's name in a message, by screen: "steam pressure". A header inlet's has a '#' for
+// its number.
+struct Named {
+  Input input;
+  std::string_view name;
+};
+
+// The fields read for one calculation: what each text was (empty, unreadable, a number) and
+// the number as read, in the selected unit.
+class Fields {
+ public:
+  enum class Status { Number, Empty, Unreadable };
+
+  explicit Fields(const Writer& w) : w_(w) {}
+
+  // The value in the balances' unit; NaN when the text is empty or no number (the balance then
+  // stops at it as out of range, in layout order, and the message says which it was).
+  double Read(Input input, std::string_view text, int inlet = 0) {
+    Entry e{input, inlet, Status::Number, std::nan("")};
+    if (text.empty()) {
+      e.status = Status::Empty;
+    } else {
+      try {
+        e.typed = ParseNumberDouble(text, w_.format());
+      } catch (const ParseError&) {
+        e.typed = std::nan("");
+      }
+      if (std::isnan(e.typed)) e.status = Status::Unreadable;
+    }
+    entries_.push_back(e);
+    return e.status == Status::Number ? w_.FromUnit(KindOf(input), e.typed) : std::nan("");
+  }
+  // The same for an input that may be left empty: nothing then.
+  std::optional<double> Optional(Input input, std::string_view text, int inlet = 0) {
+    const double value = Read(input, text, inlet);
+    if (entries_.back().status == Status::Empty) return std::nullopt;
+    return value;
+  }
+
+  Status StatusOf(Input input, int inlet) const {
+    for (const Entry& e : entries_) {
+      if (e.input == input && e.inlet == inlet) return e.status;
+    }
+    return Status::Number;
+  }
+  // The number typed, in its unit (for an answer that echoes a given value).
+  double Typed(Input input, int inlet = 0) const {
+    for (const Entry& e : entries_) {
+      if (e.input == input && e.inlet == inlet) return e.typed;
+    }
+    return std::nan("");
+  }
+
+ private:
+  struct Entry {
+    Input input;
+    int inlet;
+    Status status;
+    double typed;
+  };
+  const Writer& w_;
+  std::vector<Entry> entries_;
+};
+
+std::string NameOf(std::span<const Named> names, Input input, int inlet) {
+  for (const Named& n : names) {
+    if (n.input != input) continue;
+    std::string name(n.name);
+    if (const size_t hash = name.find('#'); hash != std::string::npos) name.replace(hash, 1, std::to_string(inlet));
+    return name;
+  }
+  return "input";
+}
+
+// A sentence with its blanks filled: {w} the input's name, {o} the name of the input it is
+// compared with, {r} ": " and the range, {s} a blank and the range (both nothing without one).
+std::string Fill(std::string_view pattern, const std::string& what, const std::string& other, const std::string& range) {
+  std::string out;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] != '{' || i + 2 >= pattern.size() || pattern[i + 2] != '}') {
+      out += pattern[i];
+      continue;
+    }
+    const char blank = pattern[i + 1];
+    if (blank == 'w') out += what;
+    if (blank == 'o') out += other;
+    if ((blank == 'r' || blank == 's') && !range.empty()) out += (blank == 'r' ? ": " : " ") + range;
+    i += 2;
+  }
+  return out;
+}
+
+// The sentence of each rule, worded for the input that broke it.
+std::string_view Pattern(const Error& e, Kind kind, bool hasRange) {
+  switch (e.rule) {
+    case Rule::None: return {};
+    case Rule::OutOfRange: return kind == Kind::Choice ? "Choose the {w} from the list." : "The {w} must be{s}.";
+    case Rule::Missing:
+      if (e.inlet != 0) return "Enter the {w} too: an inlet needs both its pressure and its flow.";
+      return "Enter the {w} too: returned condensate needs its pressure, temperature and flow (leave all three "
+             "empty for none).";
+    case Rule::NotWater: return "The {w} must be below the boiling point at its pressure{r}.";
+    case Rule::NotSuperheated: return "The {w} must be above the saturation temperature at its pressure{r}.";
+    case Rule::PressureNotBelow: return "The {w} must be below the {o}{r}.";
+    case Rule::PressureAbove: return "The {w} must not be above the {o}{r}.";
+    case Rule::PressureBelow: return "The {w} must be at least the {o}{r}.";
+    case Rule::TargetNotBetween:
+      if (!e.range || !(e.range->low < e.range->high)) {
+        return "The steam after the valve is not superheated, so no spray water can bring it to a target "
+               "temperature: choose no desuperheating, or a hotter or drier inlet.";
+      }
+      return "The {w} must be above the outlet's saturation temperature and below the temperature after the "
+             "valve{r}.";
+    case Rule::FlashesSuperheated:
+      if (!hasRange) {
+        return "The inlet holds more heat than saturated steam at the vessel pressure: it would leave as "
+               "superheated steam.";
+      }
+      return "The {w} must be{s}: drier, the inlet would leave the vessel as superheated steam.";
+    case Rule::EfficiencyNotBetween:
+      if (!e.range || !(e.range->low < e.range->high)) {
+        return "No measured outlet temperature gives an efficiency above 0 % and up to 100 % here: steam "
+               "throttled to the outlet pressure would not be superheated.";
+      }
+      return "The {w} must give an isentropic efficiency above 0 % and up to 100 %{r}.";
+    case Rule::NegativeSteamFlow:
+      return "The entering water is already hotter than the feedwater needs: the heating steam flow would be "
+             "negative.";
+    case Rule::NegativeWaterFlow:
+      return "The heating steam is too cold for the heat asked, or the condensate too much: the make-up water "
+             "flow would be negative.";
+    case Rule::NoBalance:
+      if (e.input == Input::WaterTemperature) {
+        return "The spray water must hold less heat than the steam at the target temperature: enter a colder "
+               "water.";
+      }
+      if (e.input == Input::OutletPressure) return "The expansion to this outlet pressure gives no power.";
+      return "The heating steam must hold more heat than the make-up water.";
+    case Rule::NoInlet: return "Enter at least one inlet: its pressure and its flow.";
+    case Rule::NoHeatingValue: return "This fuel has no lower heating value: choose the higher one.";
+    case Rule::OutsideFormulation: return "The {w} gives a state of water or steam outside the formulation's range.";
+    case Rule::TooLarge: return "The {w} gives answers too large to show.";
+  }
+  return {};
+}
+
+// The one sentence of a balance's error, in the selected units: an input left empty or not a
+// number is said to be so, whatever rule it then broke.
+std::string Message(const Error& e, std::span<const Named> names, const Fields& fields, const Writer& w) {
+  const Kind kind = KindOf(e.input);
+  const std::string range = e.range && kind != Kind::Choice ? w.RangeText(kind, *e.range) : std::string();
+  std::string_view pattern = Pattern(e, kind, !range.empty());
+  if (e.input != Input::None && kind != Kind::Choice && e.rule != Rule::Missing && e.rule != Rule::NoInlet) {
+    const Fields::Status status = fields.StatusOf(e.input, e.inlet);
+    if (status == Fields::Status::Empty) pattern = "Enter the {w}{r}.";
+    if (status == Fields::Status::Unreadable) pattern = "The {w} is not a number: enter one{s}.";
+  }
+  return Fill(pattern, NameOf(names, e.input, e.inlet), NameOf(names, e.other, e.inlet), range);
+}
+
+// One number answer: where its text goes, its name in a message, its value in its unit, and
+// whether it is above zero by nature (so that 0 is a value lost to rounding).
+struct Number {
+  std::string* field;
+  std::string_view name;
+  double value;
+  std::string_view unit;
+  bool positive = false;
+};
+
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string_view>& names) {
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+// Writes every number, or, when one would fall outside the float's normal range (or is no
+// number), none and returns the sentence that says which are too small or too large to show.
+std::string WriteNumbers(const std::vector<Number>& numbers, const Writer& w) {
+  std::vector<std::string_view> small, large;
+  for (const Number& n : numbers) {
+    const double m = std::fabs(n.value);
+    if (!(m <= static_cast<double>(std::numeric_limits<float>::max()))) {
+      large.push_back(n.name);
+    } else if (m < static_cast<double>(std::numeric_limits<float>::min()) && (m != 0 || n.positive)) {
+      small.push_back(n.name);
+    }
+  }
+  const auto verb = [](const std::vector<std::string_view>& names) { return names.size() == 1 ? " is" : " are"; };
+  if (!small.empty()) {
+    std::string text = "The " + Listed(small) + verb(small) + " too small to show";
+    if (!large.empty()) text += ", and the " + Listed(large) + verb(large) + " too large";
+    return text + ".";
+  }
+  if (!large.empty()) return "The " + Listed(large) + verb(large) + " too large to show.";
+  for (const Number& n : numbers) *n.field = w.With(n.value, n.unit);
+  return {};
+}
+
+std::string_view PhaseText(Phase phase) {
+  switch (phase) {
+    case Phase::WetSteam: return "wet steam";
+    case Phase::Supercritical: return "supercritical fluid";
+    case Phase::CompressedLiquid: return "compressed liquid";
+    case Phase::SuperheatedSteam: return "superheated steam";
+  }
+  return {};
+}
+
+// The unit of the fuel per hour by its heating value's row: kg/h, ℓ/h, N㎥/h; kW for electricity.
+std::string FuelUnit(int64_t fuel) {
+  const FuelRow* row = TableRow(FuelRows(), fuel);
+  if (!row) return {};
+  if (row->unit == "kcal/kWh") return "kW";
+  const std::string_view per = row->unit.substr(row->unit.find('/') + 1);
+  return std::string(per) + "/h";
+}
+
+constexpr UnitSet kAllUnits{};
+constexpr UnitSet kNoPower{true, true, true, true, false};
+constexpr UnitSet kDeaeratorUnits{true, true, false, true, false};
+
+constexpr Named kBoilerNames[] = {
+    {Input::Pressure, "steam pressure"},
+    {Input::SteamState, "state of the steam"},
+    {Input::Temperature, "steam temperature"},
+    {Input::Quality, "dryness fraction of the steam"},
+    {Input::SteamFlow, "steam flow"},
+    {Input::Feedwater, "kind of feedwater"},
+    {Input::FeedPressure, "deaerator pressure"},
+    {Input::FeedTemperature, "feedwater temperature"},
+    {Input::Blowdown, "blowdown"},
+    {Input::Efficiency, "boiler efficiency"},
+    {Input::Fuel, "fuel"},
+    {Input::HeatingValue, "heating value"},
+};
+
+constexpr Named kFlashNames[] = {
+    {Input::Pressure, "upstream pressure"},
+    {Input::InletState, "state of the inlet"},
+    {Input::Temperature, "inlet temperature"},
+    {Input::Quality, "dryness fraction of the inlet"},
+    {Input::Flow, "inlet flow"},
+    {Input::VesselPressure, "flash vessel pressure"},
+};
+
+constexpr Named kValveNames[] = {
+    {Input::Pressure, "inlet pressure"},
+    {Input::InletState, "state of the inlet steam"},
+    {Input::Temperature, "inlet temperature"},
+    {Input::Quality, "dryness fraction of the inlet"},
+    {Input::Flow, "steam flow"},
+    {Input::OutletPressure, "outlet pressure"},
+    {Input::Desuperheat, "desuperheating"},
+    {Input::TargetTemperature, "target temperature"},
+    {Input::WaterPressure, "spray water pressure"},
+    {Input::WaterTemperature, "spray water temperature"},
+};
+
+constexpr Named kHeaderNames[] = {
+    {Input::HeaderPressure, "header pressure"},
+    {Input::InletiState, "state of inlet #"},
+    {Input::InletiPressure, "pressure of inlet #"},
+    {Input::InletiTemperature, "temperature of inlet #"},
+    {Input::InletiQuality, "dryness fraction of inlet #"},
+    {Input::InletiFlow, "flow of inlet #"},
+};
+
+constexpr Named kDeaeratorNames[] = {
+    {Input::Pressure, "deaerator pressure"},
+    {Input::Vent, "vent"},
+    {Input::FeedwaterFlow, "feedwater flow"},
+    {Input::CondensatePressure, "condensate pressure"},
+    {Input::CondensateTemperature, "condensate temperature"},
+    {Input::CondensateFlow, "condensate flow"},
+    {Input::WaterPressure, "make-up water pressure"},
+    {Input::WaterTemperature, "make-up water temperature"},
+    {Input::SteamPressure, "heating steam pressure"},
+    {Input::SteamState, "state of the heating steam"},
+    {Input::SteamTemperature, "heating steam temperature"},
+};
+
+constexpr Named kTurbineNames[] = {
+    {Input::Pressure, "inlet pressure"},
+    {Input::InletState, "state of the inlet steam"},
+    {Input::Temperature, "inlet temperature"},
+    {Input::OutletPressure, "outlet pressure"},
+    {Input::Solve, "way to find the outlet"},
+    {Input::Efficiency, "isentropic efficiency"},
+    {Input::OutletTemperature, "measured outlet temperature"},
+    {Input::Basis, "given quantity"},
+    {Input::Flow, "steam flow"},
+    {Input::Power, "electric power"},
+    {Input::Generator, "generator efficiency"},
+};
+
+}  // namespace
+
+BoilerAnswers SteamBoilerBalance(const BoilerTexts& in, const NumberFormat& format) {
+  BoilerAnswers a;
+  a.message = UnitProblem(in, kAllUnits);
+  if (!a.message.empty()) return a;
+  const Writer w(in, kAllUnits, format);
+  Fields f(w);
+  steam_system::BoilerInputs b;
+  b.pressure = f.Read(Input::Pressure, in.pressure);
+  b.steamState = Option<steam_system::SteamState>(in.steamState);
+  b.temperature = f.Read(Input::Temperature, in.temperature);
+  b.quality = f.Read(Input::Quality, in.quality);
+  b.steamFlow = f.Read(Input::SteamFlow, in.steamFlow);
+  b.feedwater = Option<steam_system::FeedwaterState>(in.feedwater);
+  b.feedPressure = f.Read(Input::FeedPressure, in.feedPressure);
+  b.feedTemperature = f.Read(Input::FeedTemperature, in.feedTemperature);
+  b.blowdown = f.Read(Input::Blowdown, in.blowdown);
+  b.efficiency = f.Read(Input::Efficiency, in.efficiency);
+  b.fuel = IndexOf(in.fuel);
+  b.heatingValue = Option<steam_system::HeatingValue>(in.heatingValue);
+  const steam_system::BoilerBalance r = steam_system::BalanceBoiler(b);
+  if (r.error) {
+    a.message = Message(r.error, kBoilerNames, f, w);
+    return a;
+  }
+  const std::string_view flow = w.UnitOf(Kind::Flow), power = w.UnitOf(Kind::Power), energy = w.EnergyUnit();
+  std::vector<Number> numbers = {
+      {&a.steamTemperature, "steam temperature", w.ToUnit(Kind::Temperature, r.steamTemperature),
+       w.UnitOf(Kind::Temperature)},
+      {&a.steamEnthalpy, "steam enthalpy", w.Energy(r.steamEnthalpy), energy},
+      {&a.feedwaterEnthalpy, "feedwater enthalpy", w.Energy(r.feedwaterEnthalpy), energy},
+      {&a.blowdownEnthalpy, "blowdown enthalpy", w.Energy(r.blowdownEnthalpy), energy},
+      {&a.feedwaterFlow, "feedwater flow", w.ToUnit(Kind::Flow, r.feedwaterFlow), flow, true},
+      {&a.blowdownFlow, "blowdown flow", w.ToUnit(Kind::Flow, r.blowdownFlow), flow},
+      {&a.heatOutput, "heat output", w.ToUnit(Kind::Power, r.heatOutput), power},
+      {&a.fuelHeat, "fuel heat", w.ToUnit(Kind::Power, r.fuelHeat), power},
+  };
+  const std::string fuelUnit = FuelUnit(in.fuel);
+  if (!r.fuelError) numbers.push_back({&a.fuel, "fuel", r.fuel, fuelUnit});
+  a.message = WriteNumbers(numbers, w);
+  if (a.message.empty() && r.fuelError) {
+    const FuelRow* row = TableRow(FuelRows(), in.fuel);
+    a.message = std::string(row ? row->name : "This fuel") + " has no lower heating value: choose the higher one.";
+  }
+  return a;
+}
+
+FlashAnswers FlashSteam(const FlashTexts& in, const NumberFormat& format) {
+  FlashAnswers a;
+  a.message = UnitProblem(in, kNoPower);
+  if (!a.message.empty()) return a;
+  const Writer w(in, kNoPower, format);
+  Fields f(w);
+  steam_system::FlashInputs b;
+  b.pressure = f.Read(Input::Pressure, in.pressure);
+  b.inletState = Option<steam_system::FlashInlet>(in.inletState);
+  b.temperature = f.Read(Input::Temperature, in.temperature);
+  b.quality = f.Read(Input::Quality, in.quality);
+  b.flow = f.Read(Input::Flow, in.flow);
+  b.vesselPressure = f.Read(Input::VesselPressure, in.vesselPressure);
+  const steam_system::FlashBalance r = steam_system::BalanceFlash(b);
+  if (r.error) {
+    a.message = Message(r.error, kFlashNames, f, w);
+    return a;
+  }
+  const std::string_view flow = w.UnitOf(Kind::Flow), energy = w.EnergyUnit();
+  a.message = WriteNumbers(
+      {
+          {&a.inletEnthalpy, "inlet enthalpy", w.Energy(r.inletEnthalpy), energy},
+          {&a.vesselTemperature, "vessel temperature", w.ToUnit(Kind::Temperature, r.vesselTemperature),
+           w.UnitOf(Kind::Temperature)},
+          {&a.flashFraction, "flash fraction", 100 * r.fraction, "%"},
+          {&a.flashSteam, "flash steam flow", w.ToUnit(Kind::Flow, r.flashSteam), flow},
+          {&a.condensate, "condensate flow", w.ToUnit(Kind::Flow, r.condensate), flow, r.fraction < 1},
+          {&a.flashEnthalpy, "flash steam enthalpy", w.Energy(r.flashEnthalpy), energy},
+          {&a.condensateEnthalpy, "condensate enthalpy", w.Energy(r.condensateEnthalpy), energy},
+      },
+      w);
+  return a;
+}
+
+ValveAnswers PressureReducingValve(const ValveTexts& in, const NumberFormat& format) {
+  ValveAnswers a;
+  a.message = UnitProblem(in, kNoPower);
+  if (!a.message.empty()) return a;
+  const Writer w(in, kNoPower, format);
+  Fields f(w);
+  steam_system::ValveInputs b;
+  b.pressure = f.Read(Input::Pressure, in.pressure);
+  b.inletState = Option<steam_system::SteamState>(in.inletState);
+  b.temperature = f.Read(Input::Temperature, in.temperature);
+  b.quality = f.Read(Input::Quality, in.quality);
+  b.flow = f.Read(Input::Flow, in.flow);
+  b.outletPressure = f.Read(Input::OutletPressure, in.outletPressure);
+  if (in.desuperheat != 0 && in.desuperheat != 1) {
+    a.message = "Choose from the list whether spray water cools the steam.";
+    // An earlier input's problem comes first: the balance without spray water finds it.
+    if (const auto r = steam_system::BalanceValve(b); r.error) a.message = Message(r.error, kValveNames, f, w);
+    return a;
+  }
+  b.desuperheat = in.desuperheat == 1;
+  b.targetTemperature = f.Read(Input::TargetTemperature, in.targetTemperature);
+  b.waterPressure = f.Read(Input::WaterPressure, in.waterPressure);
+  b.waterTemperature = f.Read(Input::WaterTemperature, in.waterTemperature);
+  const steam_system::ValveBalance r = steam_system::BalanceValve(b);
+  if (r.error) {
+    a.message = Message(r.error, kValveNames, f, w);
+    return a;
+  }
+  const std::string_view flow = w.UnitOf(Kind::Flow), energy = w.EnergyUnit();
+  std::vector<Number> numbers = {
+      {&a.inletEnthalpy, "inlet enthalpy", w.Energy(r.inletEnthalpy), energy},
+      {&a.valveTemperature, "temperature after the valve", w.ToUnit(Kind::Temperature, r.valveTemperature),
+       w.UnitOf(Kind::Temperature)},
+      {&a.outletFlow, "outlet flow", w.ToUnit(Kind::Flow, r.outletFlow), flow, true},
+  };
+  if (r.valveQuality) numbers.push_back({&a.valveQuality, "dryness fraction", *r.valveQuality, ""});
+  if (r.superheat) numbers.push_back({&a.superheat, "superheat", w.Difference(*r.superheat), w.DifferenceUnit(), true});
+  if (r.waterFlow) numbers.push_back({&a.waterFlow, "spray water flow", w.ToUnit(Kind::Flow, *r.waterFlow), flow, true});
+  if (r.outletEnthalpy) numbers.push_back({&a.outletEnthalpy, "outlet enthalpy", w.Energy(*r.outletEnthalpy), energy});
+  a.message = WriteNumbers(numbers, w);
+  if (!a.message.empty()) return a;
+  a.valvePhase = PhaseText(r.valvePhase);
+  return a;
+}
+
+HeaderAnswers SteamHeader(const HeaderTexts& in, const NumberFormat& format) {
+  HeaderAnswers a;
+  a.message = UnitProblem(in, kNoPower);
+  if (!a.message.empty()) return a;
+  const Writer w(in, kNoPower, format);
+  Fields f(w);
+  steam_system::HeaderInputs b;
+  b.pressure = f.Read(Input::HeaderPressure, in.pressure);
+  for (int i = 0; i < 4; ++i) {
+    const HeaderInletTexts& t = in.inlets[i];
+    steam_system::HeaderInlet& inlet = b.inlets[static_cast<size_t>(i)];
+    inlet.state = Option<steam_system::HeaderInletState>(t.state);
+    inlet.pressure = f.Optional(Input::InletiPressure, t.pressure, i + 1);
+    inlet.temperature = f.Read(Input::InletiTemperature, t.temperature, i + 1);
+    inlet.quality = f.Read(Input::InletiQuality, t.quality, i + 1);
+    inlet.flow = f.Optional(Input::InletiFlow, t.flow, i + 1);
+  }
+  const steam_system::HeaderBalance r = steam_system::BalanceHeader(b);
+  if (r.error) {
+    a.message = Message(r.error, kHeaderNames, f, w);
+    return a;
+  }
+  std::vector<Number> numbers = {
+      {&a.totalFlow, "total flow", w.ToUnit(Kind::Flow, r.totalFlow), w.UnitOf(Kind::Flow), true},
+      {&a.mixedEnthalpy, "mixed enthalpy", w.Energy(r.mixedEnthalpy), w.EnergyUnit()},
+      {&a.temperature, "header temperature", w.ToUnit(Kind::Temperature, r.temperature), w.UnitOf(Kind::Temperature)},
+  };
+  if (r.quality) numbers.push_back({&a.quality, "dryness fraction", *r.quality, ""});
+  if (r.superheat) numbers.push_back({&a.superheat, "superheat", w.Difference(*r.superheat), w.DifferenceUnit(), true});
+  a.message = WriteNumbers(numbers, w);
+  if (!a.message.empty()) return a;
+  a.phase = PhaseText(r.phase);
+  return a;
+}
+
+DeaeratorAnswers Deaerator(const DeaeratorTexts& in, const NumberFormat& format) {
+  DeaeratorAnswers a;
+  a.message = UnitProblem(in, kDeaeratorUnits);
+  if (!a.message.empty()) return a;
+  const Writer w(in, kDeaeratorUnits, format);
+  Fields f(w);
+  steam_system::DeaeratorInputs b;
+  b.pressure = f.Read(Input::Pressure, in.pressure);
+  b.vent = f.Read(Input::Vent, in.vent);
+  b.feedwaterFlow = f.Read(Input::FeedwaterFlow, in.feedwaterFlow);
+  b.condensatePressure = f.Optional(Input::CondensatePressure, in.condensatePressure);
+  b.condensateTemperature = f.Optional(Input::CondensateTemperature, in.condensateTemperature);
+  b.condensateFlow = f.Optional(Input::CondensateFlow, in.condensateFlow);
+  b.waterPressure = f.Read(Input::WaterPressure, in.waterPressure);
+  b.waterTemperature = f.Read(Input::WaterTemperature, in.waterTemperature);
+  b.steamPressure = f.Read(Input::SteamPressure, in.steamPressure);
+  b.steamState = Option<steam_system::DeaeratorSteam>(in.steamState);
+  b.steamTemperature = f.Read(Input::SteamTemperature, in.steamTemperature);
+  const steam_system::DeaeratorBalance r = steam_system::BalanceDeaerator(b);
+  if (r.error) {
+    a.message = Message(r.error, kDeaeratorNames, f, w);
+    return a;
+  }
+  const std::string_view flow = w.UnitOf(Kind::Flow);
+  a.message = WriteNumbers(
+      {
+          {&a.feedwaterTemperature, "feedwater temperature", w.ToUnit(Kind::Temperature, r.feedwaterTemperature),
+           w.UnitOf(Kind::Temperature)},
+          {&a.steamFlow, "heating steam flow", w.ToUnit(Kind::Flow, r.steamFlow), flow},
+          {&a.waterFlow, "make-up water flow", w.ToUnit(Kind::Flow, r.waterFlow), flow},
+          {&a.ventFlow, "vent flow", w.ToUnit(Kind::Flow, r.ventFlow), flow},
+      },
+      w);
+  return a;
+}
+
+TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format) {
+  TurbineAnswers a;
+  a.message = UnitProblem(in, kAllUnits);
+  if (!a.message.empty()) return a;
+  const Writer w(in, kAllUnits, format);
+  Fields f(w);
+  steam_system::TurbineInputs b;
+  b.pressure = f.Read(Input::Pressure, in.pressure);
+  b.inletState = Option<steam_system::TurbineInlet>(in.inletState);
+  b.temperature = f.Read(Input::Temperature, in.temperature);
+  b.outletPressure = f.Read(Input::OutletPressure, in.outletPressure);
+  b.solve = Option<steam_system::TurbineSolve>(in.solve);
+  b.efficiency = f.Read(Input::Efficiency, in.efficiency);
+  b.outletTemperature = f.Read(Input::OutletTemperature, in.outletTemperature);
+  b.basis = Option<steam_system::TurbineBasis>(in.basis);
+  b.flow = f.Read(Input::Flow, in.flow);
+  b.power = f.Read(Input::Power, in.power);
+  b.generator = f.Read(Input::Generator, in.generator);
+  const steam_system::TurbineBalance r = steam_system::BalanceTurbine(b);
+  if (r.error) {
+    a.message = Message(r.error, kTurbineNames, f, w);
+    return a;
+  }
+  const std::string_view flow = w.UnitOf(Kind::Flow), power = w.UnitOf(Kind::Power);
+  const std::string_view energy = w.EnergyUnit(), entropy = w.EntropyUnit();
+  const bool fromEfficiency = b.solve == steam_system::TurbineSolve::FromEfficiency;
+  const bool fromFlow = b.basis == steam_system::TurbineBasis::Flow;
+  std::vector<Number> numbers = {
+      {&a.inletEnthalpy, "inlet enthalpy", w.Energy(r.inletEnthalpy), energy},
+      {&a.inletEntropy, "inlet entropy", w.Energy(r.inletEntropy), entropy},
+      {&a.isentropicEnthalpy, "isentropic enthalpy", w.Energy(r.isentropicEnthalpy), energy},
+      {&a.outletEnthalpy, "outlet enthalpy", w.Energy(r.outletEnthalpy), energy},
+      {&a.outletEntropy, "outlet entropy", w.Energy(r.outletEntropy), entropy},
+      {&a.outletTemperature, "outlet temperature", w.ToUnit(Kind::Temperature, r.outletTemperature),
+       w.UnitOf(Kind::Temperature)},
+      {&a.efficiency, "efficiency", fromEfficiency ? f.Typed(Input::Efficiency) : r.efficiency, "%", true},
+      {&a.flow, "steam flow", fromFlow ? f.Typed(Input::Flow) : w.ToUnit(Kind::Flow, r.flow), flow, true},
+      {&a.shaftPower, "shaft power", w.ToUnit(Kind::Power, r.shaftPower), power, true},
+      {&a.electricPower, "electric power", fromFlow ? w.ToUnit(Kind::Power, r.electricPower) : f.Typed(Input::Power),
+       power, true},
+      {&a.steamRate, "steam rate", r.steamRate, "kg/kWh", true},
+  };
+  if (r.outletQuality) numbers.push_back({&a.outletQuality, "dryness fraction", *r.outletQuality, ""});
+  a.message = WriteNumbers(numbers, w);
+  if (!a.message.empty()) return a;
+  a.outletPhase = PhaseText(r.outletPhase);
+  a.balance = r;
+  a.inletPressure = b.pressure;
+  a.outletPressure = b.outletPressure;
+  return a;
+}
+
+namespace {
+
+// The saturation curve in kJ, computed once: liquid and vapour from the triple point to the
+// critical point, closer steps near the top where the branches turn into each other.
+struct HsCurve {
+  std::vector<HsPoint> liquid, vapour;
+};
+
+const HsCurve& SaturationCurve() {
+  static const HsCurve curve = [] {
+    HsCurve c;
+    constexpr int kSteps = 60;
+    for (int i = 0; i <= kSteps; ++i) {
+      const double f = static_cast<double>(i) / kSteps;
+      const double t =
+          if97::kCriticalTemperature - (if97::kCriticalTemperature - if97::kMinTemperature) * (1 - f) * (1 - f);
+      if (const std::optional<if97::Saturation> sat = if97::SaturationAtT(t)) {
+        c.liquid.push_back({sat->liquid.s, sat->liquid.h});
+        c.vapour.push_back({sat->vapour.s, sat->vapour.h});
+      }
+    }
+    return c;
+  }();
+  return curve;
+}
+
+}  // namespace
+
+HsDiagram HsDiagramOf(const TurbineAnswers& answers, int64_t energyUnit) {
+  HsDiagram d;
+  if (!answers.message.empty() || answers.outletPhase.empty()) return d;
+  const steam_system::TurbineBalance& r = answers.balance;
+  const double kj = Within(energyUnit, kEnergyUnitTable) ? kEnergyUnitTable[energyUnit].kj : 1.0;
+  // The window in kJ: the expansion with room around it, and down to the saturation line
+  // below the outlet when that is not far.
+  const double s0 = std::min(r.inletEntropy, r.outletEntropy), s1 = std::max(r.inletEntropy, r.outletEntropy);
+  const double ds = std::max(s1 - s0, 0.1);
+  double sMin = s0 - 0.6 * ds, sMax = s1 + 0.6 * ds;
+  const double h0 = std::min(r.isentropicEnthalpy, r.outletEnthalpy), h1 = r.inletEnthalpy;
+  const double dh = std::max(h1 - h0, 20.0);
+  double hMin = h0 - 0.3 * dh, hMax = h1 + 0.2 * dh;
+  const HsCurve& curve = SaturationCurve();
+  double below = hMin;
+  for (size_t i = 1; i < curve.vapour.size(); ++i) {
+    // The vapour line's enthalpy at the outlet's entropy, where it crosses below the outlet.
+    const HsPoint& a = curve.vapour[i - 1];
+    const HsPoint& b = curve.vapour[i];
+    const double s = r.outletEntropy;
+    if ((a.s - s) * (b.s - s) <= 0 && a.s != b.s) below = a.h + (b.h - a.h) * (s - a.s) / (b.s - a.s);
+  }
+  if (below < hMin && below > h0 - 3 * dh) hMin = below - 0.1 * dh;
+  const auto inWindow = [&](const HsPoint& p) { return p.s >= sMin - ds && p.s <= sMax + ds; };
+  const auto scaled = [&](HsPoint p) { return HsPoint{p.s / kj, p.h / kj}; };
+  for (const HsPoint& p : curve.liquid) {
+    if (inWindow(p)) d.liquid.push_back(scaled(p));
+  }
+  for (const HsPoint& p : curve.vapour) {
+    if (inWindow(p)) d.vapour.push_back(scaled(p));
+  }
+  constexpr int kSteps = 32;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double s = sMin + (sMax - sMin) * i / kSteps;
+    if (const auto st = if97::FromPS(answers.inletPressure, s)) d.inletIsobar.push_back(scaled({s, st->h}));
+    if (const auto st = if97::FromPS(answers.outletPressure, s)) d.outletIsobar.push_back(scaled({s, st->h}));
+  }
+  d.inlet = scaled({r.inletEntropy, r.inletEnthalpy});
+  d.outlet = scaled({r.outletEntropy, r.outletEnthalpy});
+  d.isentropic = scaled({r.inletEntropy, r.isentropicEnthalpy});
+  d.sMin = sMin / kj;
+  d.sMax = sMax / kj;
+  d.hMin = hMin / kj;
+  d.hMax = hMax / kj;
+  return d;
+}
+
+}  // namespace engcalc::steam_system_screen
