@@ -44,10 +44,12 @@ std::span<const ScreenGroup> ScreenGroups() {
   };
   static const ScreenLayout* const thermal[] = {
       &SteamTableScreen(), &SteamPropertiesScreen(), &SteamSaturationScreen(), &HeatingValueScreen(), &BoilerEfficiencyScreen(), &SteamBoilerScreen()};
+  static const ScreenLayout* const steamSystem[] = {&PipeFlowScreen()};
   static const ScreenGroup groups[] = {
       {"Unit converters", converters},
       {"Mechanical calculators", mechanical},
       {"Thermal tools", thermal},
+      {"Steam system", steamSystem},
   };
   return groups;
 }

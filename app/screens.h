@@ -37,4 +37,7 @@ const ScreenLayout& HeatingValueScreen();
 const ScreenLayout& BoilerEfficiencyScreen();
 const ScreenLayout& SteamBoilerScreen();
 
+// thermal/: the steam system group
+const ScreenLayout& PipeFlowScreen();
+
 }  // namespace engcalc
