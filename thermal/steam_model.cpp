@@ -738,7 +738,14 @@ TsPoint TsPointOf(double s, double T, int64_t temperatureUnit, int64_t energyUni
 }
 
 double TsTop(double p, double T) {
-  const double top = std::max(if97::kCriticalTemperature + 150.0, std::ceil((T + 100.0) / 100.0) * 100.0);
+  // Three heights only, so that a pressure's few diagrams can be kept.
+  double top = if97::kMaxTemperatureRegion5;
+  for (const double tier : {if97::kCriticalTemperature + 150.0, if97::kMaxTransportTemperature}) {
+    if (T + 100.0 <= tier) {
+      top = tier;
+      break;
+    }
+  }
   return std::min(top, MaxTemperature(p));
 }
 

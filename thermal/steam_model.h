@@ -245,9 +245,10 @@ struct TsCurves {
 };
 TsCurves TsCurvesOf(double p, double top, int64_t temperatureUnit, int64_t energyUnit);
 
-// The temperature (K) up to which the diagram of a state at (p, T) draws its isobar: 150 K
-// above the critical point, or the state's temperature and 100 K more, rounded up to a whole
-// 100 K so that neighbouring states share it; within the formulation's range.
+// The temperature (K) up to which the diagram of a state at (p, T) draws its isobar: the
+// first of 150 K above the critical point, 1173.15 K and 2273.15 K that is at least 100 K above
+// the state, within the formulation's range (few heights, so that the states of a pressure
+// share their diagrams).
 double TsTop(double p, double T);
 
 // A state's point in the units.

@@ -63,35 +63,44 @@ constexpr Row<M> LiveChoice(std::string_view name, std::string_view caption, std
   return Declare<M>::Choice(name, caption, options, index, kRecompute, &M::Recompute);
 }
 
-// The diagram's fixed part (curves, captions, the isobar's label) for one pressure and its
-// units, kept while they stay: an edit of the temperature alone only moves the state's mark.
+// The diagram's fixed part (curves, captions, the isobar's label) for a pressure and its
+// units, the last few kept: an edit of the temperature alone only moves the state's mark.
 class DiagramCache {
  public:
   const TsDiagramBase& For(double p, int64_t temperatureUnit, int64_t energyUnit, const std::string& isobarLabel,
                            double top, const std::vector<steam_screen::TsPoint>& marks) {
-    const bool same = base_ && p == p_ && top == top_ && temperatureUnit == temperatureUnit_ &&
-                      energyUnit == energyUnit_ && isobarLabel == isobarLabel_;
-    bool shows = same;
-    for (const steam_screen::TsPoint& m : marks) shows = shows && base_->Shows(m);
-    if (!shows) {
-      const steam_screen::TsCurves c = steam_screen::TsCurvesOf(p, top, temperatureUnit, energyUnit);
-      const std::string t = "T (" + std::string(steam_screen::kTemperatureUnitTable[temperatureUnit].caption) + ")";
-      const std::string s = "s (" + std::string(steam_screen::kEnergyUnitTable[energyUnit].entropy) + ")";
-      base_.emplace(c.liquid, c.vapour, c.isobar, s, t, isobarLabel, marks);
-      p_ = p;
-      top_ = top;
-      temperatureUnit_ = temperatureUnit;
-      energyUnit_ = energyUnit;
-      isobarLabel_ = isobarLabel;
+    for (Entry& e : entries_) {
+      if (!e.base || e.p != p || e.top != top || e.temperatureUnit != temperatureUnit || e.energyUnit != energyUnit ||
+          e.isobarLabel != isobarLabel) {
+        continue;
+      }
+      bool shows = true;
+      for (const steam_screen::TsPoint& m : marks) shows = shows && e.base->Shows(m);
+      if (shows) return *e.base;
     }
-    return *base_;
+    Entry& e = entries_[next_];
+    next_ = (next_ + 1) % entries_.size();
+    const steam_screen::TsCurves c = steam_screen::TsCurvesOf(p, top, temperatureUnit, energyUnit);
+    const std::string t = "T (" + std::string(steam_screen::kTemperatureUnitTable[temperatureUnit].caption) + ")";
+    const std::string s = "s (" + std::string(steam_screen::kEnergyUnitTable[energyUnit].entropy) + ")";
+    e.base.emplace(c.liquid, c.vapour, c.isobar, s, t, isobarLabel, marks);
+    e.p = p;
+    e.top = top;
+    e.temperatureUnit = temperatureUnit;
+    e.energyUnit = energyUnit;
+    e.isobarLabel = isobarLabel;
+    return *e.base;
   }
 
  private:
-  std::optional<TsDiagramBase> base_;
-  double p_ = 0, top_ = 0;
-  int64_t temperatureUnit_ = 0, energyUnit_ = 0;
-  std::string isobarLabel_;
+  struct Entry {
+    std::optional<TsDiagramBase> base;
+    double p = 0, top = 0;
+    int64_t temperatureUnit = 0, energyUnit = 0;
+    std::string isobarLabel;
+  };
+  std::array<Entry, 4> entries_;
+  size_t next_ = 0;
 };
 
 // A mark's label: its name where it has one, then its temperature and entropy as the answers
