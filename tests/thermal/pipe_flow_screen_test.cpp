@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/number_format.h"
@@ -131,7 +132,7 @@ TEST(PipeFlowScreen, EachInvalidInputEmptiesEveryNumberAndSaysWhy) {
       case 4: in.length = text; break;
       case 5:
         in.roughnessPreset = steam_screen::kOtherRoughness;
-        in.roughness = text == "0" ? "1e6" : text;  // 0 is a roughness; a metre is not
+        in.roughness = text == "0" ? std::string_view("1e6") : std::string_view(text);  // 0 is a roughness; a metre is not
         break;
       case 6:
         if (text.empty()) continue;  // an empty target is no target

@@ -251,7 +251,7 @@ test("the menu's search filters by caption and unit, case and accents ignored, a
     const box = page.locator("input[type=search][data-search]");
     await box.focus();
     await page.waitForResponse((r) => r.url().endsWith("/search-index.json"));
-    const steam = ["pressure", "steam-properties", "steam-saturation"].filter((s) => all.includes(s));
+    const steam = ["pressure", "steam-properties", "steam-saturation", "pipe-flow"].filter((s) => all.includes(s));
     for (const [query, want] of [["psi", steam], ["PSI ", steam], ["mmH2O", ["pressure"]], ["Bolt", ["bolt"]]]) {
       await box.fill(query);
       assert.deepEqual(await shown(), want, query);
@@ -271,7 +271,7 @@ test("the menu's search filters by caption and unit, case and accents ignored, a
     assert.equal(await page.locator("main").getAttribute("data-screen"), "menu", "Escape in the box is not the back key");
     await box.fill("");
     assert.deepEqual(await shown(), all);
-    assert.equal((await headings()).length, 3);
+    assert.equal((await headings()).length, 4);
   }));
 
 test("the shipped search index is what the app shows now", { timeout: 120000 }, async () => {

@@ -116,7 +116,7 @@ test("text typed into every field of every screen stays text", { timeout: 180000
     await openApp(page, server.url);
     const screens = await page.locator('main button[data-action="MANU_ACTION_GotoPage"]')
       .evaluateAll((buttons) => buttons.map((b) => b.dataset.arg));
-    assert.equal(screens.length, 25);  // every working screen, the steam and water ones included
+    assert.equal(screens.length, 26);  // every working screen, the steam and water ones and pipe-flow included
     let fields = 0;
     let held = 0;
     for (const screen of screens) {
