@@ -47,6 +47,7 @@ std::span<const ScreenGroup> ScreenGroups() {
   static const ScreenLayout* const steamSystem[] = {
       &BoilerBalanceScreen(), &FlashSteamScreen(), &SteamValveScreen(),
       &SteamHeaderScreen(),   &DeaeratorScreen(),  &SteamTurbineScreen(),
+      &PipeFlowScreen(),
   };
   static const ScreenGroup groups[] = {
       {"Unit converters", converters},

@@ -44,5 +44,6 @@ const ScreenLayout& SteamValveScreen();
 const ScreenLayout& SteamHeaderScreen();
 const ScreenLayout& DeaeratorScreen();
 const ScreenLayout& SteamTurbineScreen();
+const ScreenLayout& PipeFlowScreen();
 
 }  // namespace engcalc

@@ -104,6 +104,7 @@ void DeclaredScreen::Bind(Binder& b) {
         break;
       case WidgetKind::Figure:
         if (row.reads == RowSpec::Reads::Text) b.Widget(row.name, w.figure);
+        frameHook_ = frameHook_ || row.runs;
         break;
       case WidgetKind::Dropdown:
         b.Widget(row.name, w.list);
@@ -140,6 +141,11 @@ void DeclaredScreen::Bind(Binder& b) {
 void DeclaredScreen::Frame() {
   ReadChoices();
   if (HasRefreshHook() && RefreshModel()) WriteTexts(false);
+  for (size_t i = 0; i < bound_.size(); ++i) {
+    if (bound_[i].figure == nullptr || !RowAt(i).runs) continue;
+    Run(i);
+    bound_[i].figure->text = Text(i);
+  }
   for (size_t i = 0; i < bound_.size(); ++i) {
     const RowSpec& row = RowAt(i);
     if (row.target.empty() || bound_[i].input == nullptr) continue;
@@ -186,7 +192,7 @@ void DeclaredScreen::WriteTexts(bool figuresOnly) {
   for (size_t i = 0; i < bound_.size(); ++i) {
     if (RowAt(i).reads != RowSpec::Reads::Text) continue;
     if (bound_[i].label && !figuresOnly) bound_[i].label->text = Text(i);
-    if (bound_[i].figure) bound_[i].figure->text = Text(i);
+    if (bound_[i].figure && !RowAt(i).runs) bound_[i].figure->text = Text(i);
   }
 }
 

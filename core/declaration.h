@@ -19,6 +19,8 @@
 //   Text      a label or figure that shows a text of the model: written in each frame after the
 //             model's Refresh hook (unless the hook returns false: nothing to show) and after a
 //             selection event or a Field's edit; a figure's text also after every calculation
+//   Drawing   with a draw function: a figure made in the frame only, where the function runs
+//             first (it redraws when its inputs changed), so that a burst of edits draws once
 //   Preset    in each frame: a preset option sets the value and writes its stored text into
 //             the input; the custom option parses the input instead; any other index nothing
 //   Choice    a drop-down whose selected index the model reads (copied in, with every Field's
@@ -234,6 +236,14 @@ struct Declare {
   static constexpr Row<M> Drawing(std::string_view name, std::string_view caption, std::string M::*from) {
     Row<M> row = Reading(WidgetKind::Figure, name, caption, RowSpec::Reads::Text);
     row.text = from;
+    return row;
+  }
+  // A figure drawn in the frame: `draw` brings `from` up to date, then it is written.
+  static constexpr Row<M> Drawing(std::string_view name, std::string_view caption, std::string M::*from,
+                                  void (M::*draw)()) {
+    Row<M> row = Drawing(name, caption, from);
+    row.runs = true;
+    row.run = draw;
     return row;
   }
   // A screen's calculate button: runs `run`, then writes the answer rows named in `writes`.

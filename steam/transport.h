@@ -53,4 +53,19 @@ struct Transport {
 // steam, above that temperature, or where a value would not be finite.
 std::optional<Transport> TransportOf(const State& s);
 
+// The transport properties of the state that FromPT, FromPH or FromPS gives for the same two
+// numbers (TransportOf of it), and of both sides of the saturation line of SaturationAtP or
+// SaturationAtT with the surface tension: for callers that pass numbers rather than states, as
+// the web build's app does across to the library's own module.
+std::optional<Transport> TransportAtPT(double p, double T);
+std::optional<Transport> TransportAtPH(double p, double h);
+std::optional<Transport> TransportAtPS(double p, double s);
+
+struct SaturationTransport {
+  std::optional<Transport> liquid, vapour;  // each side's TransportOf
+  std::optional<double> surfaceTension;     // N/m
+};
+std::optional<SaturationTransport> SaturationTransportAtP(double p);
+std::optional<SaturationTransport> SaturationTransportAtT(double T);
+
 }  // namespace engcalc::if97

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/number_rules.h"
+#include "thermal/pipe_flow.h"
 
 namespace engcalc::steam_screen {
 
@@ -267,7 +268,16 @@ std::optional<State> CriticalMixture(double x) {
 // unit's conversion (373.946 °C, 22064 kPa).
 bool IsCritical(double value, double critical) { return std::fabs(value - critical) <= 1e-12 * critical; }
 
-std::optional<State> FromPressureAndTemperature(const PropertiesInputs& in, const Writer& w, Problem& message) {
+// The call that gives the transport properties of the state solved: keyed by the same numbers
+// as the state's own call, so that they are that state's (none for wet steam or the critical
+// point, where the conductivity has no finite value).
+struct TransportKey {
+  std::optional<if97::Transport> (*call)(double, double) = nullptr;
+  double a = 0, b = 0;
+};
+
+std::optional<State> FromPressureAndTemperature(const PropertiesInputs& in, const Writer& w, Problem& message,
+                                                TransportKey& key) {
   const std::optional<double> p = Pressure(in.pressure, w, message);
   if (!p) return std::nullopt;
   const double high = MaxTemperature(*p);
@@ -289,12 +299,14 @@ std::optional<State> FromPressureAndTemperature(const PropertiesInputs& in, cons
   if (IsCritical(*p, if97::kCriticalPressure) && IsCritical(*t, if97::kCriticalTemperature)) return CriticalState();
   const std::optional<State> state = if97::FromPT(*p, *t);
   if (!state) message.About("temperature", OutOfRange("temperature", range()));
+  key = {&if97::TransportAtPT, *p, *t};
   return state;
 }
 
 // From pressure and enthalpy (entropy when `entropy` is set): the range allowed is that of the
 // quantity between the coldest and the hottest state of the pressure.
-std::optional<State> FromPressureAnd(const PropertiesInputs& in, bool entropy, const Writer& w, Problem& message) {
+std::optional<State> FromPressureAnd(const PropertiesInputs& in, bool entropy, const Writer& w, Problem& message,
+                                     TransportKey& key) {
   const std::optional<double> p = Pressure(in.pressure, w, message);
   if (!p) return std::nullopt;
   const auto solve = [&](double value) { return entropy ? if97::FromPS(*p, value) : if97::FromPH(*p, value); };
@@ -326,19 +338,20 @@ std::optional<State> FromPressureAnd(const PropertiesInputs& in, bool entropy, c
   const std::optional<State> state = solve(w.EnergyFromUnit(r.value));
   if (!state && pressureShown) message.About(what, OutOfRange(what, range()));
   if (!state && !pressureShown) message.About("pressure", TooSmallOrLarge({"pressure"}, {}));
+  key = {entropy ? &if97::TransportAtPS : &if97::TransportAtPH, *p, w.EnergyFromUnit(r.value)};
   return state;
 }
 
-std::optional<State> Solve(const PropertiesInputs& in, const Writer& w, Problem& message) {
+std::optional<State> Solve(const PropertiesInputs& in, const Writer& w, Problem& message, TransportKey& key) {
   const PropertiesModeOption* mode = Selected(in.mode, kPropertiesModeTable);
   if (!mode) {
     message.message = "Choose from the list what the state is given by.";
     return std::nullopt;
   }
   switch (mode->mode) {
-    case PropertiesMode::PressureTemperature: return FromPressureAndTemperature(in, w, message);
-    case PropertiesMode::PressureEnthalpy: return FromPressureAnd(in, false, w, message);
-    case PropertiesMode::PressureEntropy: return FromPressureAnd(in, true, w, message);
+    case PropertiesMode::PressureTemperature: return FromPressureAndTemperature(in, w, message, key);
+    case PropertiesMode::PressureEnthalpy: return FromPressureAnd(in, false, w, message, key);
+    case PropertiesMode::PressureEntropy: return FromPressureAnd(in, true, w, message, key);
     case PropertiesMode::PressureQuality: {
       const std::optional<double> p = SaturationPressure(in.pressure, w, message);
       if (!p) return std::nullopt;
@@ -397,6 +410,14 @@ std::string WriteNumbers(Answers& a, const std::vector<Number<Answers>>& numbers
   return {};
 }
 
+// Answers with nothing but the message.
+template <class Answers = PropertiesAnswers>
+Answers OnlyMessage(std::string message) {
+  Answers a;
+  a.message = std::move(message);
+  return a;
+}
+
 }  // namespace
 
 PropertiesAnswers SteamProperties(const PropertiesInputs& in, const NumberFormat& format) {
@@ -405,7 +426,8 @@ PropertiesAnswers SteamProperties(const PropertiesInputs& in, const NumberFormat
   if (!a.message.empty()) return a;
   const Writer w(in, format);
   Problem problem{a.message, {}};
-  const std::optional<State> found = Solve(in, w, problem);
+  TransportKey key;
+  const std::optional<State> found = Solve(in, w, problem, key);
   a.invalid = problem.input;
   if (!found) {
     if (a.message.empty()) a.message = "No state of water or steam has these values.";
@@ -430,7 +452,24 @@ PropertiesAnswers SteamProperties(const PropertiesInputs& in, const NumberFormat
     numbers.push_back({&A::cv, "cv", w.EnergyToUnit(s.cv), entropy, true});
     numbers.push_back({&A::speed, "speed of sound", s.w, "m/s", true});
   }
+  // The transport properties are checked after the others, so that a message names those
+  // first: up to the releases' 1173.15 K; none at the critical point (no key).
+  std::vector<Number<A>> transport;
+  if (s.phase != Phase::WetSteam && key.call != nullptr && s.T <= if97::kMaxTransportTemperature) {
+    if (const std::optional<if97::Transport> t = key.call(key.a, key.b)) {
+      transport = {
+          {&A::viscosity, "viscosity", t->viscosity * 1e3, "mPa·s", true},
+          {&A::kinematicViscosity, "kinematic viscosity", t->kinematicViscosity * 1e6, "mm²/s", true},
+          {&A::conductivity, "thermal conductivity", t->conductivity, "W/(m·K)", true},
+          {&A::prandtl, "Prandtl number", t->prandtl, "", true},
+      };
+    }
+  }
   a.message = WriteNumbers(a, numbers, w);
+  if (a.message.empty()) {
+    a.message = WriteNumbers(a, transport, w);
+    if (!a.message.empty()) a = OnlyMessage(std::move(a.message));
+  }
   if (!a.message.empty()) return a;
   a.state = s;
   a.phase = PhaseText(s.phase);
@@ -444,13 +483,20 @@ SaturationAnswers SteamSaturation(const SaturationInputs& in, const NumberFormat
   const Writer w(in, format);
   std::optional<if97::Saturation> sat;
   Problem problem{a.message, {}};
+  std::optional<if97::SaturationTransport> transport;
   const SaturationModeOption* mode = Selected(in.mode, kSaturationModeTable);
   if (!mode) {
     a.message = "Choose from the list whether the saturation is given by pressure or temperature.";
   } else if (mode->mode == SaturationMode::ByPressure) {
-    if (const std::optional<double> p = SaturationPressure(in.pressure, w, problem)) sat = if97::SaturationAtP(*p);
+    if (const std::optional<double> p = SaturationPressure(in.pressure, w, problem)) {
+      sat = if97::SaturationAtP(*p);
+      if (sat) transport = if97::SaturationTransportAtP(*p);
+    }
   } else {
-    if (const std::optional<double> t = SaturationTemperature(in.temperature, w, problem)) sat = if97::SaturationAtT(*t);
+    if (const std::optional<double> t = SaturationTemperature(in.temperature, w, problem)) {
+      sat = if97::SaturationAtT(*t);
+      if (sat) transport = if97::SaturationTransportAtT(*t);
+    }
   }
   a.invalid = problem.input;
   if (!sat) {
@@ -459,9 +505,7 @@ SaturationAnswers SteamSaturation(const SaturationInputs& in, const NumberFormat
   }
   using A = SaturationAnswers;
   const std::string_view energy = w.EnergyUnit(), entropy = w.EntropyUnit();
-  a.message = WriteNumbers<A>(
-      a,
-      {
+  std::vector<Number<A>> numbers = {
           {&A::pressure, "pressure", w.PressureToUnit(sat->p), w.PressureUnit(), !w.Gauge()},
           {&A::temperature, "temperature", w.TemperatureToUnit(sat->T), w.TemperatureUnit()},
           {&A::liquidDensity, "liquid density", sat->liquid.rho, "kg/m³", true},
@@ -473,8 +517,200 @@ SaturationAnswers SteamSaturation(const SaturationInputs& in, const NumberFormat
           {&A::latentHeat, "latent heat", w.EnergyToUnit(sat->vapour.h - sat->liquid.h), energy},
           {&A::liquidEntropy, "liquid entropy", w.EnergyToUnit(sat->liquid.s), entropy},
           {&A::vapourEntropy, "vapour entropy", w.EnergyToUnit(sat->vapour.s), entropy},
-      },
-      w);
+  };
+  // Each side's transport properties where the releases give a finite value (not at the
+  // critical point itself), checked after the others so that a message names those first.
+  a.message = WriteNumbers<A>(a, numbers, w);
+  if (!a.message.empty()) return a;
+  numbers.clear();
+  if (transport && transport->liquid) {
+    numbers.push_back({&A::liquidViscosity, "liquid viscosity", transport->liquid->viscosity * 1e3, "mPa·s", true});
+  }
+  if (transport && transport->vapour) {
+    numbers.push_back({&A::vapourViscosity, "vapour viscosity", transport->vapour->viscosity * 1e3, "mPa·s", true});
+  }
+  if (transport && transport->liquid) {
+    numbers.push_back({&A::liquidConductivity, "liquid conductivity", transport->liquid->conductivity, "W/(m·K)", true});
+  }
+  if (transport && transport->vapour) {
+    numbers.push_back({&A::vapourConductivity, "vapour conductivity", transport->vapour->conductivity, "W/(m·K)", true});
+  }
+  if (transport && transport->surfaceTension) {
+    numbers.push_back({&A::surfaceTension, "surface tension", *transport->surfaceTension * 1e3, "mN/m"});
+  }
+  a.message = WriteNumbers<A>(a, numbers, w);
+  if (!a.message.empty()) return OnlyMessage<SaturationAnswers>(std::move(a.message));
+  a.saturation = *sat;
+  return a;
+}
+
+namespace {
+
+// A typed number of pipe-flow that is only compared with its limits: in its own unit, which the
+// range names.
+std::optional<double> ReadPlain(std::string_view text, std::string_view what, const std::string& range, const Writer& w,
+                                bool (*allowed)(double, double), double limit, Problem& message) {
+  return ReadQuantity(text, what, [&] { return range; }, w, [](double x) { return x; },
+                      [&](double x) { return allowed(x, limit); }, message);
+}
+
+bool Above(double x, double low) { return x > low; }
+
+// The inlet's density (kg/m³), viscosity (Pa·s), phase and, for water, the saturation pressure
+// (MPa) of its temperature, or nothing and the message.
+struct Inlet {
+  double pressure = 0, density = 0, viscosity = 0;
+  bool water = false;
+  double saturationPressure = 0;
+};
+
+std::optional<Inlet> ReadInlet(const PipeFlowInputs& in, const Writer& w, Problem& message) {
+  const PipeStateOption* state = Selected(in.state, kPipeStateTable);
+  if (state == nullptr || state->mode == PipeState::AtTemperature) {
+    const std::optional<double> p = Pressure(in.pressure, w, message);
+    if (!p) return std::nullopt;
+    if (state == nullptr) {
+      message.message = "Choose from the list what flows in the pipe.";
+      return std::nullopt;
+    }
+    // The releases reach 1173.15 K; above 50 MPa the formulation ends at 1073.15 K.
+    const double high = std::min(MaxTemperature(*p), if97::kMaxTransportTemperature);
+    const auto allowed = [&](double k) { return k >= if97::kMinTemperature && k <= high; };
+    const auto range = [&] {
+      std::string text = "from " + w.TemperatureLimit(if97::kMinTemperature, kLow, allowed) + " to " +
+                         w.TemperatureLimit(high, kHigh, allowed);
+      if (high != if97::kMaxTransportTemperature) {
+        text += " above " + w.PressureLimit(if97::kMaxPressureRegion5, kLow,
+                                            [](double q) { return q >= if97::kMaxPressureRegion5; });
+      }
+      return text;
+    };
+    const std::optional<double> t = ReadQuantity(
+        in.temperature, "temperature", range, w, [&](double x) { return w.TemperatureFromUnit(x); }, allowed, message);
+    if (!t) return std::nullopt;
+    const std::optional<State> s = if97::FromPT(*p, *t);
+    const std::optional<if97::Transport> tr = s ? if97::TransportAtPT(*p, *t) : std::nullopt;
+    if (!s || !tr) {
+      message.About("temperature", OutOfRange("temperature", range()));
+      return std::nullopt;
+    }
+    Inlet inlet{*p, s->rho, tr->viscosity, s->phase == Phase::CompressedLiquid, 0};
+    if (inlet.water) {
+      const std::optional<double> ps = if97::SaturationPressure(*t);
+      inlet.saturationPressure = ps ? *ps : 0;
+    }
+    return inlet;
+  }
+  // Saturated: 611.213 Pa to below the critical pressure.
+  const auto allowed = [](double p) { return p >= if97::kMinSaturationPressure && p < if97::kCriticalPressure; };
+  const auto range = [&] {
+    return "from " + w.PressureLimit(if97::kMinSaturationPressure, kLow, allowed) + " to below " +
+           w.Pressure(if97::kCriticalPressure);
+  };
+  const std::optional<double> p = ReadQuantity(
+      in.pressure, "pressure", range, w, [&](double x) { return w.PressureFromUnit(x); }, allowed, message);
+  if (!p) return std::nullopt;
+  const std::optional<if97::Saturation> sat = if97::SaturationAtP(*p);
+  const std::optional<if97::SaturationTransport> tr = sat ? if97::SaturationTransportAtP(*p) : std::nullopt;
+  const bool steam = state->mode == PipeState::SaturatedSteam;
+  std::optional<if97::Transport> side;
+  if (tr) side = steam ? tr->vapour : tr->liquid;
+  if (!sat || !side) {
+    message.About("pressure", OutOfRange("pressure", range()));
+    return std::nullopt;
+  }
+  return Inlet{*p, steam ? sat->vapour.rho : sat->liquid.rho, side->viscosity, !steam, sat->p};
+}
+
+std::string_view DifferenceUnit(std::string_view unit, bool gauge) {
+  return gauge && unit.ends_with(" g") ? unit.substr(0, unit.size() - 2) : unit;
+}
+
+}  // namespace
+
+PipeFlowAnswers PipeFlowOf(const PipeFlowInputs& in, const NumberFormat& format) {
+  PipeFlowAnswers a;
+  a.message = UnitProblem({in.pressureUnit, in.temperatureUnit, 0});
+  const FlowUnit* flowUnit = Selected(in.flowUnit, kFlowUnitTable);
+  if (a.message.empty() && flowUnit == nullptr) a.message = "Choose a flow unit from the list.";
+  if (!a.message.empty()) return a;
+  const Writer w({in.pressureUnit, in.temperatureUnit, 0}, format);
+  Problem problem{a.message, {}};
+  const std::optional<Inlet> inlet = ReadInlet(in, w, problem);
+  if (!inlet) return a;
+  const std::string flowRange = "above " + w.Number(0) + " " + std::string(flowUnit->caption);
+  const std::optional<double> flow = ReadPlain(in.flow, "mass flow", flowRange, w, Above, 0, problem);
+  if (!flow) return a;
+  const std::optional<double> diameter =
+      ReadPlain(in.diameter, "inner diameter", "above " + w.Number(0) + " mm", w, Above, 0, problem);
+  if (!diameter) return a;
+  const std::optional<double> length =
+      ReadPlain(in.length, "length", "above " + w.Number(0) + " m", w, Above, 0, problem);
+  if (!length) return a;
+  const RoughnessOption* preset = Selected(in.roughnessPreset, kRoughnessTable);
+  if (preset == nullptr) {
+    a.message = "Choose the pipe's roughness from the list.";
+    return a;
+  }
+  double roughness = preset->mm;
+  if (in.roughnessPreset == kOtherRoughness) {
+    // A roughness up to the radius at most: beyond it there is no bore left.
+    const double radius = *diameter / 2;
+    const std::string range = "from " + w.Number(0) + " mm to below half the inner diameter (" + w.Number(radius) + " mm)";
+    const std::optional<double> typed = ReadQuantity(
+        in.roughness, "roughness", [&] { return range; }, w, [](double x) { return x; },
+        [&](double x) { return x >= 0 && x < radius; }, problem);
+    if (!typed) return a;
+    roughness = *typed;
+  }
+  std::optional<double> target;
+  if (!in.velocityTarget.empty()) {
+    target = ReadPlain(in.velocityTarget, "target velocity", "above " + w.Number(0) + " m/s", w, Above, 0, problem);
+    if (!target) return a;
+  }
+  const double massFlow = *flow * flowUnit->kgPerSecond;
+  const std::optional<PipeFlow> f =
+      ComputePipeFlow({inlet->density, inlet->viscosity, massFlow, *diameter / 1000, *length, roughness / 1000});
+  const std::optional<double> d = target ? DiameterForVelocity(massFlow, inlet->density, *target) : std::nullopt;
+  if (!f || (target && !d)) {
+    a.message = "The results of these inputs are too large to show.";
+    return a;
+  }
+  const double drop = f->pressureDrop / 1e6;  // MPa
+  const bool reaches = drop >= inlet->pressure;
+  using A = PipeFlowAnswers;
+  const PressureUnit& unit = kPressureUnitTable[in.pressureUnit];
+  std::vector<Number<A>> numbers = {
+      {&A::density, "density", inlet->density, "kg/m³", true},
+      {&A::viscosity, "viscosity", inlet->viscosity * 1e3, "mPa·s", true},
+      {&A::velocity, "velocity", f->velocity, "m/s", true},
+      {&A::reynolds, "Reynolds number", f->reynolds, "", true},
+      {&A::friction, "friction factor", f->friction, "", true},
+      {&A::pressureDrop, "pressure drop", drop / unit.mpa, DifferenceUnit(unit.caption, unit.gauge), true},
+  };
+  if (!reaches) {
+    numbers.push_back(
+        {&A::outletPressure, "outlet pressure", w.PressureToUnit(inlet->pressure - drop), w.PressureUnit(), !w.Gauge()});
+  }
+  if (d) numbers.push_back({&A::diameterForTarget, "diameter for the target", *d * 1000, "mm", true});
+  a.message = WriteNumbers(a, numbers, w);
+  if (!a.message.empty()) return a;
+  std::vector<std::string_view> warnings;
+  if (drop > inlet->pressure / 10) {
+    warnings.push_back(
+        "The pressure drop exceeds a tenth of the inlet pressure: the result assumes a constant density, so take it as a rough estimate.");
+  }
+  if (inlet->water && inlet->pressure - drop <= inlet->saturationPressure) {
+    warnings.push_back(
+        "The outlet pressure is at or below the saturation pressure of the water's temperature: the water would flash to steam.");
+  }
+  if (f->reynolds >= kLaminarReynolds && f->reynolds <= kTurbulentReynolds) {
+    warnings.push_back("The flow is transitional (Reynolds number from 2300 to 4000): the friction factor is uncertain.");
+  }
+  for (std::string_view sentence : warnings) {
+    if (!a.warning.empty()) a.warning += " ";
+    a.warning += sentence;
+  }
   return a;
 }
 
@@ -505,34 +741,55 @@ const Curve& SaturationCurve() {
 
 }  // namespace
 
-TsDiagram TsDiagramOf(const State& state, int64_t temperatureUnit) {
-  const Units units{0, Selected(temperatureUnit, kTemperatureUnitTable) ? temperatureUnit : 0, 0};
-  const Writer w(units, EnglishFormat());
-  TsDiagram d;
-  const double tLow = if97::kMinTemperature;
-  const double tHigh = std::max(if97::kCriticalTemperature + 150.0, std::min(state.T + 100.0, MaxTemperature(state.p)));
-  const auto point = [&](double s, double kelvin) { return TsPoint{s, w.TemperatureToUnit(kelvin)}; };
-  for (const TsPoint& p : SaturationCurve().liquid) d.liquid.push_back(point(p.s, p.t));
-  for (const TsPoint& p : SaturationCurve().vapour) d.vapour.push_back(point(p.s, p.t));
+namespace {
+
+Writer DiagramWriter(int64_t temperatureUnit, int64_t energyUnit) {
+  const Units units{0, Selected(temperatureUnit, kTemperatureUnitTable) ? temperatureUnit : 0,
+                    Selected(energyUnit, kEnergyUnitTable) ? energyUnit : 0};
+  return Writer(units, EnglishFormat());
+}
+
+}  // namespace
+
+TsPoint TsPointOf(double s, double T, int64_t temperatureUnit, int64_t energyUnit) {
+  const Writer w = DiagramWriter(temperatureUnit, energyUnit);
+  return {w.EnergyToUnit(s), w.TemperatureToUnit(T)};
+}
+
+double TsTop(double p, double T) {
+  // Three heights only, so that a pressure's few diagrams can be kept.
+  double top = if97::kMaxTemperatureRegion5;
+  for (const double tier : {if97::kCriticalTemperature + 150.0, if97::kMaxTransportTemperature}) {
+    if (T + 100.0 <= tier) {
+      top = tier;
+      break;
+    }
+  }
+  return std::min(top, MaxTemperature(p));
+}
+
+TsCurves TsCurvesOf(double p, double top, int64_t temperatureUnit, int64_t energyUnit) {
+  const Writer w = DiagramWriter(temperatureUnit, energyUnit);
+  TsCurves d;
+  const auto point = [&](double s, double kelvin) { return TsPoint{w.EnergyToUnit(s), w.TemperatureToUnit(kelvin)}; };
+  for (const TsPoint& q : SaturationCurve().liquid) d.liquid.push_back(point(q.s, q.t));
+  for (const TsPoint& q : SaturationCurve().vapour) d.vapour.push_back(point(q.s, q.t));
   // The isobar: single-phase points, and across the dome the straight line at the saturation
   // temperature from the liquid to the vapour.
-  const std::optional<if97::Saturation> sat =
-      state.p < if97::kCriticalPressure ? if97::SaturationAtP(state.p) : std::nullopt;
+  const double bottom = if97::kMinTemperature;
+  const std::optional<if97::Saturation> sat = p < if97::kCriticalPressure ? if97::SaturationAtP(p) : std::nullopt;
   constexpr int kSteps = 40;
   bool crossed = false;
   for (int i = 0; i <= kSteps; ++i) {
-    const double t = tLow + (tHigh - tLow) * i / kSteps;
+    const double t = bottom + (top - bottom) * i / kSteps;
     if (sat && !crossed && t >= sat->T) {
       d.isobar.push_back(point(sat->liquid.s, sat->T));
       d.isobar.push_back(point(sat->vapour.s, sat->T));
       crossed = true;
       if (t == sat->T) continue;
     }
-    if (const std::optional<State> s = if97::FromPT(state.p, t)) d.isobar.push_back(point(s->s, t));
+    if (const std::optional<State> s = if97::FromPT(p, t)) d.isobar.push_back(point(s->s, t));
   }
-  d.state = point(state.s, state.T);
-  d.tMin = w.TemperatureToUnit(tLow);
-  d.tMax = w.TemperatureToUnit(tHigh);
   return d;
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/number_format.h"
 #include "steam/if97.h"
+#include "steam/transport.h"
 
 namespace engcalc::steam_screen {
 
@@ -145,7 +146,7 @@ struct PropertiesInputs : Units {
 // fraction"), empty when the message is about no one input.
 struct PropertiesAnswers {
   std::string phase, pressure, temperature, density, volume, enthalpy, entropy, internalEnergy,
-      cp, cv, speed, quality, message;
+      cp, cv, speed, viscosity, kinematicViscosity, conductivity, prandtl, quality, message;
   std::string_view invalid;
   // The state found, for the T–s diagram (valid when `message` is empty).
   if97::State state;
@@ -158,25 +159,103 @@ struct SaturationInputs : Units {
 
 struct SaturationAnswers {
   std::string pressure, temperature, liquidDensity, vapourDensity, liquidVolume, vapourVolume,
-      liquidEnthalpy, vapourEnthalpy, latentHeat, liquidEntropy, vapourEntropy, message;
+      liquidEnthalpy, vapourEnthalpy, latentHeat, liquidEntropy, vapourEntropy, liquidViscosity,
+      vapourViscosity, liquidConductivity, vapourConductivity, surfaceTension, message;
   std::string_view invalid;  // as PropertiesAnswers::invalid
+  // The saturated states found, for the T–s diagram (valid when `message` is empty).
+  if97::Saturation saturation;
 };
 
 PropertiesAnswers SteamProperties(const PropertiesInputs& in, const NumberFormat& format);
 SaturationAnswers SteamSaturation(const SaturationInputs& in, const NumberFormat& format);
 
-// Points of the T–s diagram in the selected temperature unit (entropy in kJ/(kg·K)): the
-// saturation curve's liquid and vapour branches up to the critical point, and the isobar of
-// the state's pressure across the range shown.
+// The mass flow units of pipe-flow's FlowUnitDropdown.
+struct FlowUnit {
+  std::string_view caption;
+  double kgPerSecond;
+};
+inline constexpr FlowUnit kFlowUnitTable[] = {
+    {"kg/h", 1.0 / 3600.0},
+    {"t/h", 1000.0 / 3600.0},
+    {"kg/s", 1.0},
+    {"lb/h", 0.45359237 / 3600.0},
+};
+
+// What pipe-flow's fluid is; the value is the StateDropdown index.
+enum class PipeState : int64_t { AtTemperature, SaturatedSteam, SaturatedWater };
+struct PipeStateOption {
+  PipeState mode;
+  std::string_view caption;
+};
+inline constexpr PipeStateOption kPipeStateTable[] = {
+    {PipeState::AtTemperature, "Water or steam at the temperature"},
+    {PipeState::SaturatedSteam, "Saturated steam"},
+    {PipeState::SaturatedWater, "Saturated water"},
+};
+static_assert(InEnumOrder(kPipeStateTable));
+
+// The roughness presets of RoughnessDropdown; the last option reads RoughnessInput.
+struct RoughnessOption {
+  std::string_view caption;
+  double mm;  // < 0: the typed roughness
+};
+inline constexpr RoughnessOption kRoughnessTable[] = {
+    {"Commercial steel 0.045 mm", 0.045},
+    {"Stainless steel 0.015 mm", 0.015},
+    {"Galvanised steel 0.15 mm", 0.15},
+    {"Cast iron 0.26 mm", 0.26},
+    {"Copper and plastic 0.0015 mm", 0.0015},
+    {"Other (mm)", -1.0},
+};
+inline constexpr int64_t kOtherRoughness = 5;
+
+namespace detail {
+inline constexpr CaptionList kFlowUnits = Captions(kFlowUnitTable);
+inline constexpr CaptionList kPipeStates = Captions(kPipeStateTable);
+inline constexpr CaptionList kRoughnesses = Captions(kRoughnessTable);
+}  // namespace detail
+inline constexpr const auto& kFlowUnits = detail::kFlowUnits.values;
+inline constexpr const auto& kPipeStates = detail::kPipeStates.values;
+inline constexpr const auto& kRoughnesses = detail::kRoughnesses.values;
+
+struct PipeFlowInputs {
+  int64_t state = 0, roughnessPreset = 0;
+  int64_t pressureUnit = 0, temperatureUnit = 0, flowUnit = 0;
+  std::string_view pressure, temperature, flow, diameter, length, roughness, velocityTarget;
+};
+
+// Every text empty but `message` when an input is missing or out of range; `outletPressure`
+// empty when the drop reaches the inlet's absolute pressure, `diameterForTarget` without a
+// target; `warning` empty or one sentence for each warning that holds.
+struct PipeFlowAnswers {
+  std::string density, viscosity, velocity, reynolds, friction, pressureDrop, outletPressure,
+      diameterForTarget, message, warning;
+};
+
+PipeFlowAnswers PipeFlowOf(const PipeFlowInputs& in, const NumberFormat& format);
+
+// Points of the T–s diagram: specific entropy s in the selected entropy unit, temperature t in
+// the selected temperature unit.
 struct TsPoint {
   double s = 0;
   double t = 0;
 };
-struct TsDiagram {
+
+// The diagram's curves: the saturation curve's liquid and vapour branches up to the critical
+// point, and the isobar of pressure p (MPa) from 273.15 K up to `top` (K), across the dome at
+// the saturation temperature. Units outside the tables are taken as their first row.
+struct TsCurves {
   std::vector<TsPoint> liquid, vapour, isobar;
-  TsPoint state;
-  double tMin = 0, tMax = 0;
 };
-TsDiagram TsDiagramOf(const if97::State& state, int64_t temperatureUnit);
+TsCurves TsCurvesOf(double p, double top, int64_t temperatureUnit, int64_t energyUnit);
+
+// The temperature (K) up to which the diagram of a state at (p, T) draws its isobar: the
+// first of 150 K above the critical point, 1173.15 K and 2273.15 K that is at least 100 K above
+// the state, within the formulation's range (few heights, so that the states of a pressure
+// share their diagrams).
+double TsTop(double p, double T);
+
+// A state's point in the units.
+TsPoint TsPointOf(double s, double T, int64_t temperatureUnit, int64_t energyUnit);
 
 }  // namespace engcalc::steam_screen

@@ -4,7 +4,9 @@
 // call of the model (thermal/steam_model.h), which reads the texts to 64 bits and says in
 // MessageAnswer what is wrong instead of failing: no parse error leaves these screens.
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -72,6 +74,56 @@ constexpr Row<M> LiveChoice(std::string_view name, std::string_view caption, std
   return Declare<M>::Choice(name, caption, options, index, kRecompute, &M::Recompute);
 }
 
+// The diagram's fixed part (curves, captions, the isobar's label) for a pressure and its
+// units, the last few kept: an edit of the temperature alone only moves the state's mark.
+class DiagramCache {
+ public:
+  const TsDiagramBase& For(double p, int64_t temperatureUnit, int64_t energyUnit, const std::string& isobarLabel,
+                           double top, const std::vector<steam_screen::TsPoint>& marks) {
+    for (Entry& e : entries_) {
+      if (!e.base || e.p != p || e.top != top || e.temperatureUnit != temperatureUnit || e.energyUnit != energyUnit ||
+          e.isobarLabel != isobarLabel) {
+        continue;
+      }
+      bool shows = true;
+      for (const steam_screen::TsPoint& m : marks) shows = shows && e.base->Shows(m);
+      if (shows) return *e.base;
+    }
+    Entry& e = entries_[next_];
+    next_ = (next_ + 1) % entries_.size();
+    const steam_screen::TsCurves c = steam_screen::TsCurvesOf(p, top, temperatureUnit, energyUnit);
+    const std::string t = "T (" + std::string(steam_screen::kTemperatureUnitTable[temperatureUnit].caption) + ")";
+    const std::string s = "s (" + std::string(steam_screen::kEnergyUnitTable[energyUnit].entropy) + ")";
+    e.base.emplace(c.liquid, c.vapour, c.isobar, s, t, isobarLabel, marks);
+    e.p = p;
+    e.top = top;
+    e.temperatureUnit = temperatureUnit;
+    e.energyUnit = energyUnit;
+    e.isobarLabel = isobarLabel;
+    return *e.base;
+  }
+
+ private:
+  struct Entry {
+    std::optional<TsDiagramBase> base;
+    double p = 0, top = 0;
+    int64_t temperatureUnit = 0, energyUnit = 0;
+    std::string isobarLabel;
+  };
+  std::array<Entry, 4> entries_;
+  size_t next_ = 0;
+};
+
+// A mark's label: its name where it has one, then its temperature and entropy as the answers
+// show them (the entropy's unit is the axis's).
+std::vector<std::string> MarkLabel(std::string_view name, const std::string& temperature, const std::string& entropy) {
+  std::vector<std::string> lines;
+  if (!name.empty()) lines.emplace_back(name);
+  if (!temperature.empty()) lines.push_back("T " + temperature);
+  lines.push_back("s " + entropy.substr(0, entropy.find(' ')));
+  return lines;
+}
+
 // The pressure and the temperature with their units, which both screens ask for, each field
 // shown for the modes given.
 template <class M>
@@ -98,7 +150,21 @@ class SteamProperties final : public Declared<SteamProperties>, public SteamEntr
     in.entropy = entropyText;
     in.quality = qualityText;
     PropertiesAnswers::operator=(steam_screen::SteamProperties(in, format()));
-    diagram = Diagram();
+    drawn_ = false;
+  }
+
+  // The T–s diagram of the state found, drawn in the frame; empty while there is none.
+  void Draw() {
+    if (drawn_) return;
+    drawn_ = true;
+    if (!message.empty() || phase.empty()) {
+      diagram.clear();
+      return;
+    }
+    const steam_screen::TsPoint at = steam_screen::TsPointOf(state.s, state.T, temperatureUnit, energyUnit);
+    const TsDiagramBase& base =
+        cache_.For(state.p, temperatureUnit, energyUnit, pressure, steam_screen::TsTop(state.p, state.T), {at});
+    diagram = base.With({{at, MarkLabel({}, temperature, entropy)}});
   }
   FieldProblem Problem() const { return ProblemOf(invalid, message); }
 
@@ -127,23 +193,22 @@ class SteamProperties final : public Declared<SteamProperties>, public SteamEntr
             D::Text("CpAnswer", "Isobaric heat capacity cp", &M::cp),
             D::Text("CvAnswer", "Isochoric heat capacity cv", &M::cv),
             D::Text("SpeedOfSoundAnswer", "Speed of sound", &M::speed),
+            D::Text("ViscosityAnswer", "Dynamic viscosity", &M::viscosity),
+            D::Text("KinematicViscosityAnswer", "Kinematic viscosity", &M::kinematicViscosity),
+            D::Text("ThermalConductivityAnswer", "Thermal conductivity", &M::conductivity),
+            D::Text("PrandtlAnswer", "Prandtl number", &M::prandtl),
             D::Text("QualityAnswer", "Dryness fraction (wet steam only)", &M::quality),
             D::Text("MessageAnswer", "Note", &M::message),
             D::Drawing("ts-diagram",
                        "Temperature–entropy diagram: the saturation curve, the isobar of the pressure and the state",
-                       &M::diagram),
+                       &M::diagram, &M::Draw),
         }));
     return rows;
   }
 
  private:
-  // The T–s diagram of the state found; empty while there is none.
-  std::string Diagram() const {
-    if (!message.empty() || phase.empty()) return {};
-    const steam_screen::TsDiagram d = steam_screen::TsDiagramOf(state, temperatureUnit);
-    const std::string t = "T (" + std::string(steam_screen::kTemperatureUnits[temperatureUnit]) + ")";
-    return TsDiagramFigure(d.liquid, d.vapour, d.isobar, d.state, "s (kJ/(kg·K))", t, pressure);
-  }
+  bool drawn_ = true;
+  DiagramCache cache_;
 };
 
 class SteamSaturation final : public Declared<SteamSaturation>, public SteamEntries, public SaturationAnswers {
@@ -151,8 +216,29 @@ class SteamSaturation final : public Declared<SteamSaturation>, public SteamEntr
   static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Saturated steam at any pressure";
 
+  std::string diagram;
+
   void Recompute() {
     SaturationAnswers::operator=(steam_screen::SteamSaturation(Inputs<steam_screen::SaturationInputs>(), format()));
+    drawn_ = false;
+  }
+
+  // The T–s diagram with both saturated states, drawn in the frame; empty while there are none.
+  void Draw() {
+    if (drawn_) return;
+    drawn_ = true;
+    if (!message.empty() || pressure.empty()) {
+      diagram.clear();
+      return;
+    }
+    const if97::Saturation& sat = saturation;
+    const steam_screen::TsPoint liquid = steam_screen::TsPointOf(sat.liquid.s, sat.T, temperatureUnit, energyUnit);
+    const steam_screen::TsPoint vapour = steam_screen::TsPointOf(sat.vapour.s, sat.T, temperatureUnit, energyUnit);
+    const TsDiagramBase& base =
+        cache_.For(sat.p, temperatureUnit, energyUnit, pressure, steam_screen::TsTop(sat.p, sat.T), {liquid, vapour});
+    // The temperature they share once, with the liquid.
+    diagram = base.With({{liquid, MarkLabel("liquid", temperature, liquidEntropy)},
+                         {vapour, MarkLabel("vapour", {}, vapourEntropy)}});
   }
   FieldProblem Problem() const { return ProblemOf(invalid, message); }
 
@@ -177,10 +263,22 @@ class SteamSaturation final : public Declared<SteamSaturation>, public SteamEntr
             D::Text("LatentHeatAnswer", "Latent heat of evaporation", &M::latentHeat),
             D::Text("LiquidEntropyAnswer", "Entropy of the liquid", &M::liquidEntropy),
             D::Text("VapourEntropyAnswer", "Entropy of the vapour", &M::vapourEntropy),
+            D::Text("LiquidViscosityAnswer", "Viscosity of the liquid", &M::liquidViscosity),
+            D::Text("VapourViscosityAnswer", "Viscosity of the vapour", &M::vapourViscosity),
+            D::Text("LiquidConductivityAnswer", "Thermal conductivity of the liquid", &M::liquidConductivity),
+            D::Text("VapourConductivityAnswer", "Thermal conductivity of the vapour", &M::vapourConductivity),
+            D::Text("SurfaceTensionAnswer", "Surface tension of the liquid", &M::surfaceTension),
             D::Text("MessageAnswer", "Note", &M::message),
+            D::Drawing("ts-diagram",
+                       "Temperature–entropy diagram: the saturation curve, its isobar and the saturated liquid and vapour",
+                       &M::diagram, &M::Draw),
         }));
     return rows;
   }
+
+ private:
+  bool drawn_ = true;
+  DiagramCache cache_;
 };
 
 }  // namespace

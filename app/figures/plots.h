@@ -3,6 +3,7 @@
 // compute no physics of their own beyond the shape of a parabola through them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,14 +53,65 @@ std::string TrajectoryFigure(const std::optional<HorizontalPath>& horizontal,
                              const std::optional<ObliquePath>& oblique,
                              const std::optional<FallPath>& fall);
 
-// A point of the diagram: specific entropy s in kJ/(kg·K), temperature t in the unit of the
-// diagram's caption; the steam model's own points, drawn as it gives them.
+// A point of the diagram: specific entropy s and temperature t in the units of the diagram's
+// captions; the steam model's own points, drawn as they are given.
 using TsPoint = steam_screen::TsPoint;
 
-// Temperature against entropy: the saturation curve (`liquid` and `vapour`, each ordered from
-// its lowest temperature up to the critical point, joined there), the isobar through the state
-// (labelled `isobarLabel` at its hot end when not empty) and the state point. Points that are
-// not finite are left out. Empty text when there is nothing to draw.
+// A state marked on the diagram: a dot with a ring, and its label (one line a text, usually its
+// name and then its values) set beside it where it crosses no line and no other label.
+struct TsMark {
+  TsPoint at;
+  std::vector<std::string> label;
+};
+
+// The part of a T–s diagram that does not move with the state: the plot's range and captions,
+// the saturation curve (`liquid` and `vapour`, each ordered from its lowest temperature up to
+// the critical point, joined there) and the isobar (labelled `isobarLabel` beside its hot end,
+// which carries no dot). Made once for a pressure and its units; each state's marks are then
+// drawn over it. Points that are not finite are left out; the range holds the curves and the
+// points `alsoShown`.
+class TsDiagramBase {
+ public:
+  TsDiagramBase(const std::vector<TsPoint>& liquid, const std::vector<TsPoint>& vapour,
+                const std::vector<TsPoint>& isobar, std::string_view sCaption, std::string_view tCaption,
+                std::string_view isobarLabel, const std::vector<TsPoint>& alsoShown = {});
+
+  // Whether the point lies inside the plot's range (a mark outside it needs a base of its own).
+  bool Shows(const TsPoint& p) const;
+  // The figure text: the base, then the marks inside the range. Empty when there is nothing to
+  // draw at all.
+  std::string With(const std::vector<TsMark>& marks) const;
+
+  // Where things are in the page's plot box, 242 by 136 units with y downward (the units in
+  // which the page sizes labels).
+  struct Spot {
+    double x, y;
+  };
+  struct Box {
+    double x0, y0, x1, y1;
+  };
+
+ private:
+  Spot Plot(const TsPoint& p) const;
+  TsPoint Data(const Spot& s) const;
+  // Text lines centred in a box beside `at` where they cross the least (`avoid` and the curves),
+  // written as text commands; the box is added to `avoid`.
+  void Label(std::string& text, const Spot& at, const std::vector<std::string>& lines, double gap,
+             std::vector<Box>& avoid) const;
+
+  std::string text_;
+  bool empty_ = true;
+  double x0_ = 0, x1_ = 0, y0_ = 0, y1_ = 0;
+  // The plot box in cells, each row a mask of the columns that a curve passes through: what a
+  // label's place is tested against, a few operations a place.
+  bool Crosses(const Box& b) const;
+
+  std::vector<uint64_t> cells_;  // one a row
+  std::vector<Box> taken_;       // the isobar's label
+};
+
+// The whole diagram in one call: a base for the curves and the state, marked "state" (or no
+// mark). Empty text when there is nothing to draw.
 std::string TsDiagramFigure(const std::vector<TsPoint>& liquid, const std::vector<TsPoint>& vapour,
                             const std::vector<TsPoint>& isobar, std::optional<TsPoint> state,
                             std::string_view sCaption, std::string_view tCaption,

@@ -1,7 +1,8 @@
 // The calls of the steam and water library as the page's library module "steam" answers them
 // (library_module.cpp) and the app asks them (library_remote.cpp): one list, a call's number
 // its place in it, one or two arguments, and the result copied out of the module's memory
-// whole. Both sides are built by the same compiler for the same target, so the State and
+// whole (the transport properties too, keyed by the same numbers as the states, since a State
+// cannot be passed). Both sides are built by the same compiler for the same target, so the State and
 // Saturation layouts agree.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "steam/if97.h"
+#include "steam/transport.h"
 
 namespace engcalc::library_calls {
 
@@ -18,6 +20,8 @@ inline constexpr std::tuple kCalls{
     &if97::FromPT,        &if97::FromPH,        &if97::FromPS,
     &if97::FromPX,        &if97::FromTX,        &if97::SaturationAtP,
     &if97::SaturationAtT, &if97::SaturationPressure, &if97::SaturationTemperature,
+    &if97::TransportAtPT, &if97::TransportAtPH, &if97::TransportAtPS,
+    &if97::SaturationTransportAtP, &if97::SaturationTransportAtT,
 };
 inline constexpr size_t kCallCount = std::tuple_size_v<decltype(kCalls)>;
 

@@ -4,9 +4,11 @@
 // the page copies into the app's memory.
 #include <cstring>
 #include <optional>
+#include <type_traits>
 
 #include "platform/web/library_calls.h"
 #include "steam/if97.h"
+#include "steam/transport.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ alignas(8) unsigned char result[sizeof(Saturation)];
 
 template <class T>
 int Put(const std::optional<T>& value) {
-  static_assert(sizeof(T) <= sizeof(result));
+  static_assert(sizeof(T) <= sizeof(result) && std::is_trivially_copyable_v<T>);
   if (!value) return 0;
   std::memcpy(result, &*value, sizeof(T));
   return 1;

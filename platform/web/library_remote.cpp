@@ -8,6 +8,7 @@
 
 #include "platform/web/library_calls.h"
 #include "steam/if97.h"
+#include "steam/transport.h"
 
 // 1 when the page's library module answered and `size` bytes of its result are at `out`.
 EM_JS(int, engcalc_js_call_library, (const char* library, int call, double a, double b, void* out, size_t size), {
@@ -45,5 +46,10 @@ std::optional<Saturation> SaturationAtP(double p) { return Ask<&SaturationAtP>(p
 std::optional<Saturation> SaturationAtT(double T) { return Ask<&SaturationAtT>(T); }
 std::optional<double> SaturationPressure(double T) { return Ask<&SaturationPressure>(T); }
 std::optional<double> SaturationTemperature(double p) { return Ask<&SaturationTemperature>(p); }
+std::optional<Transport> TransportAtPT(double p, double T) { return Ask<&TransportAtPT>(p, T); }
+std::optional<Transport> TransportAtPH(double p, double h) { return Ask<&TransportAtPH>(p, h); }
+std::optional<Transport> TransportAtPS(double p, double s) { return Ask<&TransportAtPS>(p, s); }
+std::optional<SaturationTransport> SaturationTransportAtP(double p) { return Ask<&SaturationTransportAtP>(p); }
+std::optional<SaturationTransport> SaturationTransportAtT(double T) { return Ask<&SaturationTransportAtT>(T); }
 
 }  // namespace engcalc::if97

@@ -20,6 +20,9 @@
 #include "app/figures/figure_text.h"
 #include "app/figures/plots.h"
 #include "app/figures/sketches.h"
+#include "app/registry.h"
+#include "platform/null_host.h"
+#include "platform/runtime.h"
 
 namespace engcalc {
 namespace {
@@ -372,10 +375,122 @@ TEST(TsDiagramFigure, JoinsTheBranchesAtTheCriticalPointAndSkipsPointsNotFinite)
   for (const Command& c : commands) if (c.cls == "sat") sat = &c;
   ASSERT_NE(sat, nullptr);
   EXPECT_EQ(sat->numbers, (std::vector<double>{0, 0.01, 1.3072, 100, 4.407, 373.946, 7.3541, 100, 9.1555, 0.01}));
-  EXPECT_NE(FindPoint(commands, "state", "state"), nullptr);
-  EXPECT_NE(FindPoint(commands, "isobar", "4 MPa"), nullptr);
+  // The state: a dot and a ring round it, its name beside it; the isobar's end is plain, its
+  // pressure written beside it.
+  EXPECT_NE(FindPoint(commands, "state", ""), nullptr);
+  const auto count = [&](const std::string& name, const std::string& cls, const std::string& label) {
+    return std::count_if(commands.begin(), commands.end(),
+                         [&](const Command& c) { return c.name == name && c.cls == cls && c.label == label; });
+  };
+  EXPECT_EQ(count("circle", "state", ""), 1);
+  EXPECT_EQ(count("text", "", "state"), 1);
+  EXPECT_EQ(count("text", "", "4 MPa"), 1);
+  for (const Command& c : commands) EXPECT_FALSE(c.name == "point" && c.cls == "isobar") << c.label;
   EXPECT_EQ(TsDiagramFigure({}, {}, {}, std::nullopt, "s", "T"), "");
   EXPECT_EQ(TsDiagramFigure({{nan, 1}}, {}, {}, TsPoint{1, nan}, "s", "T"), "");
+}
+
+
+// The texts of a figure as the page sizes them (figures.js: 7 units a character, in a plot box
+// 242 by 136 units; a line of its 12.5-unit font 13 high): every text of a T–s diagram inside the box and clear of the
+// curves, and of the other texts.
+struct TextBox {
+  std::string label;
+  double x0, y0, x1, y1;
+};
+
+void ExpectTextsClear(const std::string& figure, const std::string& context) {
+  const std::vector<Command> commands = ReadFigure(figure);
+  ASSERT_FALSE(commands.empty()) << context;
+  ASSERT_EQ(commands[0].name, "plot") << context;
+  const std::vector<double>& r = commands[0].numbers;
+  const auto x = [&](double s) { return (s - r[0]) * 242 / (r[1] - r[0]); };
+  const auto y = [&](double t) { return (r[3] - t) * 136 / (r[3] - r[2]); };
+  std::vector<TextBox> texts;
+  for (const Command& c : commands) {
+    if (c.name != "text") continue;
+    size_t chars = 0;
+    for (const char ch : c.label) chars += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    const double w = static_cast<double>(chars) * 7;
+    texts.push_back({c.label, x(c.numbers[0]) - w / 2, y(c.numbers[1]) - 6.5, x(c.numbers[0]) + w / 2,
+                     y(c.numbers[1]) + 6.5});
+  }
+  ASSERT_FALSE(texts.empty()) << context;
+  for (const TextBox& b : texts) {
+    EXPECT_TRUE(b.x0 >= 0 && b.y0 >= 0 && b.x1 <= 242 && b.y1 <= 136) << context << ": " << b.label;
+    for (const TextBox& o : texts) {
+      const bool overlap = &o != &b && b.x0 < o.x1 - 0.5 && o.x0 < b.x1 - 0.5 && b.y0 < o.y1 - 0.5 && o.y0 < b.y1 - 0.5;
+      EXPECT_FALSE(overlap) << context << ": " << b.label << " on " << o.label;
+    }
+    for (const Command& c : commands) {
+      if (c.name != "line") continue;
+      // Sample each segment finely: no sample inside the box.
+      for (size_t k = 2; k + 1 < c.numbers.size(); k += 2) {
+        for (int i = 0; i <= 50; ++i) {
+          const double u = i / 50.0;
+          const double px = x(c.numbers[k - 2] + u * (c.numbers[k] - c.numbers[k - 2]));
+          const double py = y(c.numbers[k - 1] + u * (c.numbers[k + 1] - c.numbers[k - 1]));
+          const bool inside = px > b.x0 && px < b.x1 && py > b.y0 && py < b.y1;
+          if (inside) {
+            ADD_FAILURE() << context << ": " << c.cls << " line through \"" << b.label << "\"\n" << figure;
+            i = 51;
+            k = c.numbers.size();
+          }
+        }
+      }
+    }
+  }
+}
+
+// The steam screens' diagrams as they draw them after the frame: the state (or both saturated
+// states) marked with a ring and labelled with its values as the answers show them, labels
+// clear of the lines, the isobar's end plain.
+TEST(TsDiagramFigure, ScreensLabelTheirStatesWithTheirValuesClearOfTheLines) {
+  struct Case {
+    const char* screen;
+    std::vector<std::pair<const char*, const char*>> typed;
+    std::vector<std::pair<const char*, int>> selected;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {"steam-properties", {{"PressureInput", "4"}, {"TemperatureInput", "400"}}, {}, {"T 400 °C", "s 6.771192"}},
+      // Wet steam: the state lies on the isobar's flat across the dome.
+      {"steam-properties", {{"PressureInput", "10"}, {"QualityInput", "0.5"}}, {{"ModeDropdown", 3}},
+       {"T 310.9995 °C"}},
+      {"steam-properties", {{"PressureInput", "100"}, {"TemperatureInput", "20"}}, {{"PressureUnitDropdown", 0}},
+       {"T 20 °C"}},
+      {"steam-properties", {{"PressureInput", "1"}, {"TemperatureInput", "1500"}}, {{"TemperatureUnitDropdown", 1}},
+       {"T 1500 K"}},
+      {"steam-saturation", {{"PressureInput", "10"}}, {{"PressureUnitDropdown", 2}},
+       {"liquid", "vapour", "T 179.8856 °C"}},
+      {"steam-saturation", {{"TemperatureInput", "370"}}, {{"ModeDropdown", 1}}, {"liquid", "vapour"}},
+      {"steam-saturation", {{"TemperatureInput", "100"}}, {{"ModeDropdown", 1}, {"EnergyUnitDropdown", 1}},
+       {"liquid", "vapour", "T 100 °C"}},
+      {"steam-saturation", {{"PressureInput", "3000"}}, {{"PressureUnitDropdown", 7}}, {"liquid", "vapour"}},
+  };
+  for (const Case& c : cases) {
+    NullHost host;
+    Runtime runtime(AllScreens(), host);
+    ASSERT_TRUE(runtime.Load(c.screen));
+    for (const auto& [name, index] : c.selected) {
+      runtime.Select(*runtime.FindWidget(name), index);
+    }
+    for (const auto& [name, text] : c.typed) runtime.Edit(*runtime.FindWidget(name), text);
+    runtime.RunFrame();
+    const std::string& figure = runtime.Widgets()[*runtime.FindWidget("ts-diagram")].figure.text;
+    const std::string context = std::string(c.screen) + " " + c.typed[0].second;
+    const std::vector<Command> commands = ReadFigure(figure);
+    for (const std::string& label : c.labels) {
+      EXPECT_TRUE(std::any_of(commands.begin(), commands.end(),
+                              [&](const Command& k) { return k.name == "text" && k.label == label; }))
+          << context << " lacks " << label << "\n" << figure;
+    }
+    const long rings = std::count_if(commands.begin(), commands.end(),
+                                     [](const Command& k) { return k.name == "circle" && k.cls == "state"; });
+    EXPECT_EQ(rings, std::string(c.screen) == "steam-saturation" ? 2 : 1) << context;
+    for (const Command& k : commands) EXPECT_FALSE(k.name == "point" && k.cls != "state") << context;
+    ExpectTextsClear(figure, context);
+  }
 }
 
 }  // namespace

@@ -253,7 +253,7 @@ test("the menu's search filters by caption and unit, case and accents ignored, a
     await box.focus();
     await page.waitForResponse((r) => r.url().endsWith("/search-index.json"));
     const steam = ["pressure", "steam-properties", "steam-saturation", "boiler-balance", "flash-steam", "steam-valve",
-                   "steam-header", "deaerator", "steam-turbine"].filter((s) => all.includes(s));
+                   "steam-header", "deaerator", "steam-turbine", "pipe-flow"].filter((s) => all.includes(s));
     for (const [query, want] of [["psi", steam], ["PSI ", steam], ["mmH2O", ["pressure"]], ["Bolt", ["bolt"]]]) {
       await box.fill(query);
       assert.deepEqual(await shown(), want, query);

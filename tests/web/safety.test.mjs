@@ -118,7 +118,7 @@ test("text typed into every field of every screen stays text", { timeout: 180000
     await openApp(page, server.url);
     const screens = await page.locator(`main button[data-action="${GOTO}"]`)
       .evaluateAll((buttons) => buttons.map((b) => b.dataset.arg));
-    assert.equal(screens.length, 31);  // every working screen, the steam and water ones and the steam system included
+    assert.equal(screens.length, 32);  // every working screen, the steam and water ones and the steam system (pipe-flow too) included
     let fields = 0;
     let held = 0;
     for (const screen of screens) {

@@ -1,0 +1,100 @@
+// `pipe-flow`: water or steam through a straight pipe — velocity, Reynolds number, friction
+// factor, pressure drop and outlet pressure, and the inner diameter for a target velocity. Its
+// inputs are Fields: every edit and selection recomputes all answers by one call of the model
+// (steam_screen::PipeFlowOf), which reads the texts to 64 bits and words what is wrong.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/figures/pipe_sketch.h"
+#include "app/screen.h"
+#include "app/screens.h"
+#include "thermal/steam_model.h"
+
+namespace engcalc {
+
+namespace {
+
+using steam_screen::PipeFlowAnswers;
+
+constexpr std::string_view kRecompute = "Recompute";
+
+// A field or drop-down: every edit and selection recomputes the screen.
+template <class M>
+constexpr Row<M> Field(std::string_view name, std::string_view caption, std::string M::*text) {
+  return Declare<M>::Field(name, caption, text, kRecompute, &M::Recompute);
+}
+template <class M>
+constexpr Row<M> Choice(std::string_view name, std::string_view caption, std::span<const std::string_view> options,
+                        int64_t M::*index) {
+  return Declare<M>::Choice(name, caption, options, index, kRecompute, &M::Recompute);
+}
+
+class PipeFlow final : public Declared<PipeFlow>, public PipeFlowAnswers {
+ public:
+  static constexpr std::string_view kLibrary = "steam";
+  static constexpr std::string_view kTitle = "Pipe flow and pressure drop";
+
+  int64_t state = 0, roughnessPreset = 0, pressureUnit = 0, temperatureUnit = 0, flowUnit = 0;
+  std::string pressureText, temperatureText, flowText, diameterText, lengthText, roughnessText, targetText;
+
+  void Recompute() {
+    steam_screen::PipeFlowInputs in;
+    in.state = state;
+    in.roughnessPreset = roughnessPreset;
+    in.pressureUnit = pressureUnit;
+    in.temperatureUnit = temperatureUnit;
+    in.flowUnit = flowUnit;
+    in.pressure = pressureText;
+    in.temperature = temperatureText;
+    in.flow = flowText;
+    in.diameter = diameterText;
+    in.length = lengthText;
+    in.roughness = roughnessText;
+    in.velocityTarget = targetText;
+    PipeFlowAnswers::operator=(steam_screen::PipeFlowOf(in, format()));
+  }
+
+  static std::span<const Row<PipeFlow>> Rows() {
+    static constexpr auto rows = std::to_array<Row<M>>({
+        Heading(kTitle),
+        Field<M>("PressureInput", "Inlet pressure", &M::pressureText),
+        Choice<M>("PressureUnitDropdown", "Pressure unit (g: gauge, above the atmosphere)", steam_screen::kPressureUnits,
+               &M::pressureUnit),
+        Choice<M>("StateDropdown", "What flows", steam_screen::kPipeStates, &M::state),
+        Field<M>("TemperatureInput", "Temperature", &M::temperatureText).ShownFor("StateDropdown", Modes(0)),
+        Choice<M>("TemperatureUnitDropdown", "Temperature unit", steam_screen::kTemperatureUnits, &M::temperatureUnit)
+            .ShownFor("StateDropdown", Modes(0)),
+        Field<M>("FlowInput", "Mass flow", &M::flowText),
+        Choice<M>("FlowUnitDropdown", "Flow unit", steam_screen::kFlowUnits, &M::flowUnit),
+        Field<M>("DiameterInput", "Inner diameter (mm)", &M::diameterText),
+        Field<M>("LengthInput", "Length of straight pipe (m)", &M::lengthText),
+        Choice<M>("RoughnessDropdown", "Pipe material (wall roughness)", steam_screen::kRoughnesses, &M::roughnessPreset),
+        Field<M>("RoughnessInput", "Roughness (mm)", &M::roughnessText)
+            .ShownFor("RoughnessDropdown", Modes(steam_screen::kOtherRoughness)),
+        Field<M>("VelocityTargetInput", "Target velocity (m/s, optional)", &M::targetText),
+        D::Text("DensityAnswer", "Density at the inlet", &M::density),
+        D::Text("ViscosityAnswer", "Dynamic viscosity at the inlet", &M::viscosity),
+        D::Text("VelocityAnswer", "Flow velocity", &M::velocity),
+        D::Text("ReynoldsAnswer", "Reynolds number", &M::reynolds),
+        D::Text("FrictionFactorAnswer", "Darcy friction factor", &M::friction),
+        D::Text("PressureDropAnswer", "Pressure drop", &M::pressureDrop),
+        D::Text("OutletPressureAnswer", "Outlet pressure", &M::outletPressure),
+        D::Text("DiameterForTargetAnswer", "Inner diameter for the target velocity", &M::diameterForTarget),
+        D::Text("MessageAnswer", "Note", &M::message),
+        D::Text("WarningAnswer", "Warning", &M::warning),
+        Sketch("sketch", "A straight pipe: the flow, the inlet and outlet pressures, inner diameter D and length L",
+               &PipeFlowSketch),
+    });
+    return rows;
+  }
+
+};
+
+}  // namespace
+
+const ScreenLayout& PipeFlowScreen() { return ScreenOf<PipeFlow>("pipe-flow", PipeFlow::kTitle); }
+
+}  // namespace engcalc
