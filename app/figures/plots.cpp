@@ -9,9 +9,11 @@ namespace engcalc {
 
 namespace {
 
-// Height over width of the page's plot box (figures.js: PLOT, 242 by 136 units), so that a
+// Height over width of the plotted area of the figure box (242 by 136 units), so that a
 // trajectory drawn at one scale in both directions fills it.
-constexpr double kPlotAspect = 136.0 / 242.0;
+constexpr double kPlotAspect =
+    double(kFigureBox.plotHeight - kFigureBox.plotTop - kFigureBox.plotBottom) /
+    double(kFigureBox.width - kFigureBox.plotLeft - kFigureBox.plotRight);
 constexpr int kSegments = 32;
 
 bool Finite(double v) { return std::isfinite(v); }
