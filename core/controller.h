@@ -29,6 +29,8 @@ class Platform {
   virtual void OpenUrl(std::string_view url) = 0;
   virtual void Log(std::string_view line) = 0;
   virtual const NumberFormat& Format() const = 0;
+  // Whether the calculator screens round their results to hundredths (core/number_rules.h).
+  virtual Precision ResultPrecision() const = 0;
 
   // A service that only some screens use (the advertising SDK), found by its type; nullptr
   // when the host offers none. The key is an address, so no run-time type information is
@@ -122,6 +124,8 @@ class ScreenController {
   Platform& platform() const { return *platform_; }
   void LoadScreen(std::string_view screen) const { navigator_->LoadScreen(screen); }
   const NumberFormat& format() const { return platform_->Format(); }
+  // The precision setting in force; a calculation passes it to the pure functions it calls.
+  Precision precision() const { return platform_->ResultPrecision(); }
 
   // ParseNumber of the field's whole text; throws ParseError, which ends the caller.
   float Parse(const InputField& field) const { return ParseNumber(field.text, format()); }

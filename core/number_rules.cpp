@@ -19,6 +19,16 @@ float RoundToScale(float x, float scale) {
 
 float RoundToHundredths(float x) { return RoundToScale(x, 100.0f); }
 
+float RoundToHundredths(float x, Precision precision) {
+  return precision == Precision::All ? x : RoundToHundredths(x);
+}
+
+std::optional<Precision> FindPrecision(std::string_view word) {
+  if (word == "standard") return Precision::Standard;
+  if (word == "all") return Precision::All;
+  return std::nullopt;
+}
+
 std::string ResultText(float value, std::string_view unit, const NumberFormat& format) {
   std::string text = NumberText(value, format);
   text += unit;

@@ -3,6 +3,8 @@
 // state. Arithmetic is 32-bit float throughout.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +39,18 @@ float RoundToScale(float x, float scale);
 
 // RoundToScale(x, 100).
 float RoundToHundredths(float x);
+
+// Whether the calculator screens round their results to hundredths for display (Standard, the
+// start) or skip those roundings and show the float itself (All). Only the roundings to
+// hundredths depend on it: whole numbers (the bolt's millimetres) and other scales stay.
+enum class Precision : uint8_t { Standard, All };
+
+// RoundToHundredths(x) under Standard; x unchanged under All (a later step that starts from
+// the shown value then starts from the unrounded one).
+float RoundToHundredths(float x, Precision precision);
+
+// The setting a word names ("standard", "all"); nullopt for any other word.
+std::optional<Precision> FindPrecision(std::string_view word);
 
 // Display text: the exact value rounded to 7 significant digits (exact halves away from zero),
 // fixed notation for decimal exponents -5 < e < 7, otherwise d.dddE+XX.

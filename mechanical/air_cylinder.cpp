@@ -8,12 +8,13 @@
 
 namespace engcalc {
 
-float FreeAirConsumption(const CylinderForces& f, float pressure, float stroke, float strokesPerMinute) {
+float FreeAirConsumption(const CylinderForces& f, float pressure, float stroke, float strokesPerMinute,
+                         Precision precision) {
   // Free air of the forward and return strokes: swept volume (cm³ / 1000 = litres) times the
   // compression ratio, 1.033 kgf/cm² being the atmosphere.
   const float c = (pressure + 1.033f) / 1.033f;
   return RoundToHundredths((((stroke * f.pistonArea) * c) / 1000.0f + (c * (stroke * f.annulusArea)) / 1000.0f) *
-                           strokesPerMinute);
+                           strokesPerMinute, precision);
 }
 
 namespace {
@@ -23,8 +24,8 @@ class CalculatorManager final : public Declared<CalculatorManager>, public Cylin
   float airConsumption = 0;
 
   void CalculateValues() {
-    CylinderForces::operator=(ComputeCylinderForces(bore, rod, pressure, efficiency));
-    airConsumption = FreeAirConsumption(*this, pressure, stroke, strokesPerMinute);
+    CylinderForces::operator=(ComputeCylinderForces(bore, rod, pressure, efficiency, precision()));
+    airConsumption = FreeAirConsumption(*this, pressure, stroke, strokesPerMinute, precision());
   }
 
   static std::span<const Row<CalculatorManager>> Rows() {

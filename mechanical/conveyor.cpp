@@ -17,19 +17,19 @@ float RoundToSevenDecimals(float x) { return RoundToScale(x, 10000000.0f); }
 }  // namespace
 
 // Each result uses the rounded value of the one before it, as displayed.
-ConveyorDrive Drive(const ConveyorInputs& in) {
+ConveyorDrive Drive(const ConveyorInputs& in, Precision precision) {
   ConveyorDrive r;
   r.outputSpeed = RoundToWhole(in.motorSpeed / in.reduction);
   const float d = in.drumDiameter / 1000.0f;  // drum diameter in m
-  r.beltSpeed = RoundToHundredths((d * 3.14f) * r.outputSpeed);
-  r.loadTorque = RoundToHundredths((d * (in.friction * in.mass)) / (in.conveyorEfficiency * 2.0f));
-  r.motorTorque = RoundToHundredths(r.loadTorque / (in.reducerEfficiency * in.reduction));
-  r.actualTorque = RoundToHundredths(r.motorTorque * in.service);
-  r.motorPower = RoundToHundredths((r.actualTorque * in.motorSpeed) / 974.0f);  // kg·m × rpm ÷ 974 = kW
-  r.gdConveyor = RoundToHundredths((d * d) * (in.mass * 0.5f));
+  r.beltSpeed = RoundToHundredths((d * 3.14f) * r.outputSpeed, precision);
+  r.loadTorque = RoundToHundredths((d * (in.friction * in.mass)) / (in.conveyorEfficiency * 2.0f), precision);
+  r.motorTorque = RoundToHundredths(r.loadTorque / (in.reducerEfficiency * in.reduction), precision);
+  r.actualTorque = RoundToHundredths(r.motorTorque * in.service, precision);
+  r.motorPower = RoundToHundredths((r.actualTorque * in.motorSpeed) / 974.0f, precision);  // kg·m × rpm ÷ 974 = kW
+  r.gdConveyor = RoundToHundredths((d * d) * (in.mass * 0.5f), precision);
   r.gdMotor = RoundToSevenDecimals(r.gdConveyor * ((1.0f / in.reduction) * (1.0f / in.reduction)));
   r.gdActual = RoundToSevenDecimals(r.gdMotor * in.service);
-  r.overhungLoad = RoundToHundredths(((r.actualTorque * in.connection) * in.loadFactor) / ((in.pitchDiameter * 0.5f) / 1000.0f));
+  r.overhungLoad = RoundToHundredths(((r.actualTorque * in.connection) * in.loadFactor) / ((in.pitchDiameter * 0.5f) / 1000.0f), precision);
   return r;
 }
 
@@ -58,7 +58,7 @@ constexpr PresetChoice kLoadFactors[] = {
 
 class Conveyor final : public Declared<Conveyor>, public ConveyorInputs, public ConveyorDrive {
  public:
-  void CalculateValues() { ConveyorDrive::operator=(Drive(*this)); }
+  void CalculateValues() { ConveyorDrive::operator=(Drive(*this, precision())); }
 
   // Connection before load: an unparsable custom connection factor ends the frame and so
   // leaves the load factor unrefreshed in it.

@@ -4,12 +4,12 @@
 
 namespace engcalc {
 
-CylinderForces ComputeCylinderForces(float bore, float rod, float pressure, float efficiency) {
+CylinderForces ComputeCylinderForces(float bore, float rod, float pressure, float efficiency, Precision precision) {
   CylinderForces f{};
   f.pistonArea = ((bore * bore) * 3.14f) * 0.25f;
-  f.forward = RoundToHundredths((f.pistonArea * pressure) * efficiency);
+  f.forward = RoundToHundredths((f.pistonArea * pressure) * efficiency, precision);
   f.annulusArea = f.pistonArea - ((rod * rod) * 3.14f) * 0.25f;
-  f.backward = RoundToHundredths((f.annulusArea * pressure) * efficiency);
+  f.backward = RoundToHundredths((f.annulusArea * pressure) * efficiency, precision);
   return f;
 }
 

@@ -1,13 +1,14 @@
 // What the air and hydraulic cylinder screens share: the six inputs of a double-acting
 // cylinder (bore, rod and stroke in cm, pressure in kgf/cm², strokes per minute, efficiency as
 // a fraction), the piston and annulus areas (with 3.14 for pi) and the forward and return
-// forces (kgf, rounded to hundredths), declared and computed once.
+// forces (kgf, rounded to hundredths under Precision::Standard), declared and computed once.
 #pragma once
 
 #include <array>
 #include <string_view>
 
 #include "core/declaration.h"
+#include "core/number_rules.h"
 
 namespace engcalc {
 
@@ -18,7 +19,7 @@ struct CylinderForces {
   float backward = 0;     // F2, rounded
 };
 
-CylinderForces ComputeCylinderForces(float bore, float rod, float pressure, float efficiency);
+CylinderForces ComputeCylinderForces(float bore, float rod, float pressure, float efficiency, Precision precision);
 
 // The inputs both screens read.
 struct CylinderInputs {

@@ -7,13 +7,13 @@
 
 namespace engcalc {
 
-float VolumeFlow(float area, float speed) { return RoundToHundredths(area * speed); }
+float VolumeFlow(float area, float speed, Precision precision) { return RoundToHundredths(area * speed, precision); }
 
 // 0.28 is π/4 × 3600 / 10000: d² (cm²) × speed (m/s) to m³/h. The reciprocal of the specific
 // volume is multiplied in, not divided by.
-float FlowPerSpecificVolume(float diameter, float speed, float specificVolume) {
+float FlowPerSpecificVolume(float diameter, float speed, float specificVolume, Precision precision) {
   const float d = diameter / 10.0f;
-  return RoundToHundredths((1.0f / specificVolume) * (d * (d * (speed * 0.28f))));
+  return RoundToHundredths((1.0f / specificVolume) * (d * (d * (speed * 0.28f))), precision);
 }
 
 namespace {
@@ -39,8 +39,8 @@ class Flow final : public Declared<Flow> {
   float area = 0, speed = 0, diameter = 0, pipeSpeed = 0, specificVolume = 0;
   float volumeFlow = 0, pipeFlow = 0;
 
-  void CalculateValues() { volumeFlow = VolumeFlow(area, speed); }
-  void Calculate2Values() { pipeFlow = FlowPerSpecificVolume(diameter, pipeSpeed, specificVolume); }
+  void CalculateValues() { volumeFlow = VolumeFlow(area, speed, precision()); }
+  void Calculate2Values() { pipeFlow = FlowPerSpecificVolume(diameter, pipeSpeed, specificVolume, precision()); }
 
   static std::span<const Row<Flow>> Rows() {
     static constexpr std::string_view kVolumeFlow[] = {"QuanAnswer"};

@@ -9,12 +9,12 @@
 namespace engcalc {
 
 HydraulicDrive OilFlowAndMotor(const CylinderForces& f, float pressure, float stroke, float strokesPerMinute,
-                               float pumpEfficiency) {
+                               float pumpEfficiency, Precision precision) {
   const float Q = RoundToHundredths(((stroke * f.pistonArea) / 1000.0f + (stroke * f.annulusArea) / 1000.0f) *
-                                    strokesPerMinute);
+                                    strokesPerMinute, precision);
   // From the displayed flow: P / 10 is the pressure in MPa, 60 turns l/min into l/s.
   // ID 5, RD 2, P 100, L 10, SPM 3, PE 0.8 shows 0.22kW; the unrounded flow would give 0.23.
-  const float W = RoundToHundredths((Q * (pressure / 10.0f)) / (pumpEfficiency * 60.0f));
+  const float W = RoundToHundredths((Q * (pressure / 10.0f)) / (pumpEfficiency * 60.0f), precision);
   return {Q, W};
 }
 
@@ -28,8 +28,8 @@ class HydraulicCalculator final : public Declared<HydraulicCalculator>,
   float pumpEfficiency = 0;
 
   void CalculateValues() {
-    CylinderForces::operator=(ComputeCylinderForces(bore, rod, pressure, efficiency));
-    HydraulicDrive::operator=(OilFlowAndMotor(*this, pressure, stroke, strokesPerMinute, pumpEfficiency));
+    CylinderForces::operator=(ComputeCylinderForces(bore, rod, pressure, efficiency, precision()));
+    HydraulicDrive::operator=(OilFlowAndMotor(*this, pressure, stroke, strokesPerMinute, pumpEfficiency, precision()));
   }
 
   static std::span<const Row<HydraulicCalculator>> Rows() {

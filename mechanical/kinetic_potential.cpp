@@ -8,9 +8,13 @@
 namespace engcalc {
 
 // WE 3, SP 0.1: 0.015 is a 32-bit tie at 1.5 hundredths and shows 0.02.
-float KineticEnergy(float mass, float speed) { return RoundToHundredths(((mass * 0.5f) * speed) * speed); }
+float KineticEnergy(float mass, float speed, Precision precision) {
+  return RoundToHundredths(((mass * 0.5f) * speed) * speed, precision);
+}
 
-float PotentialEnergy(float mass, float gravity, float height) { return RoundToHundredths((mass * gravity) * height); }
+float PotentialEnergy(float mass, float gravity, float height, Precision precision) {
+  return RoundToHundredths((mass * gravity) * height, precision);
+}
 
 namespace {
 
@@ -19,8 +23,8 @@ class KPEnergy final : public Declared<KPEnergy> {
   float kineticMass = 0, speed = 0, potentialMass = 0, gravity = 0, height = 0;
   float kinetic = 0, potential = 0;
 
-  void CalculateValues() { kinetic = KineticEnergy(kineticMass, speed); }
-  void Calculate2Values() { potential = PotentialEnergy(potentialMass, gravity, height); }
+  void CalculateValues() { kinetic = KineticEnergy(kineticMass, speed, precision()); }
+  void Calculate2Values() { potential = PotentialEnergy(potentialMass, gravity, height, precision()); }
 
   static std::span<const Row<KPEnergy>> Rows() {
     static constexpr std::string_view kKinetic[] = {"KineticAnswer"};

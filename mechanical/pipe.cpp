@@ -10,10 +10,10 @@
 namespace engcalc {
 
 PipeWall RequiredWall(float outside, float planned, float pressure, float stress, float weldPercent,
-                      float allowance) {
+                      float allowance, Precision precision) {
   // 2·Y·P with Y = 0.4, plus 2·S·E with E from percent.
   const float d = (pressure * 0.8f) + ((weldPercent / 100.0f) * (stress + stress));
-  const float t = RoundToHundredths(allowance + (pressure * outside) / d);
+  const float t = RoundToHundredths(allowance + (pressure * outside) / d, precision);
   // A negative requirement (negative pressure, stress or efficiency) is no wall to exceed.
   return {t, 0.0f <= t && t < planned};
 }
@@ -24,7 +24,7 @@ class PipeCalculator final : public Declared<PipeCalculator>, public PipeWall {
  public:
   float outside = 0, planned = 0, pressure = 0, stress = 0, weldPercent = 0, allowance = 0;
 
-  void CalculateValues() { PipeWall::operator=(RequiredWall(outside, planned, pressure, stress, weldPercent, allowance)); }
+  void CalculateValues() { PipeWall::operator=(RequiredWall(outside, planned, pressure, stress, weldPercent, allowance, precision())); }
 
   static std::span<const Row<PipeCalculator>> Rows() {
     static constexpr std::string_view kWrites[] = {"CalculatedPipeAnswer", "TrueAnswer"};

@@ -22,24 +22,25 @@ float Sine(float x) { return static_cast<float>(std::sin(static_cast<double>(x))
 }  // namespace
 
 // Flight time, then the distance from the displayed time.
-HorizontalThrow ThrowFromHeight(float height, float speed) {
-  const float t = RoundToHundredths(std::sqrt((height + height) / 9.80665f));
-  return {t, RoundToHundredths(t * speed)};
+HorizontalThrow ThrowFromHeight(float height, float speed, Precision precision) {
+  const float t = RoundToHundredths(std::sqrt((height + height) / 9.80665f), precision);
+  return {t, RoundToHundredths(t * speed, precision)};
 }
 
 // Time to the top, peak height and range.
-ObliqueThrow ThrowFromGround(float speed, float degrees) {
+ObliqueThrow ThrowFromGround(float speed, float degrees, Precision precision) {
   const float theta = (degrees * 3.1415927f) / 180.0f;
   const float s1 = Sine(theta);
   const float s2 = Sine(theta + theta);
-  return {RoundToHundredths((s1 * speed) / 9.80665f), RoundToHundredths(((s1 * s1) * (speed * speed)) / 19.6133f),
-          RoundToHundredths((s2 * (speed * speed)) / 9.80665f)};
+  return {RoundToHundredths((s1 * speed) / 9.80665f, precision),
+          RoundToHundredths(((s1 * s1) * (speed * speed)) / 19.6133f, precision),
+          RoundToHundredths((s2 * (speed * speed)) / 9.80665f, precision)};
 }
 
 // Arrival speed, then the fall time from the displayed speed.
-FreeFall FallFrom(float height) {
-  const float v = RoundToHundredths(std::sqrt(height * 19.6133f));
-  return {v, RoundToHundredths(v / 9.80665f)};
+FreeFall FallFrom(float height, Precision precision) {
+  const float v = RoundToHundredths(std::sqrt(height * 19.6133f), precision);
+  return {v, RoundToHundredths(v / 9.80665f, precision)};
 }
 
 namespace {
@@ -54,17 +55,17 @@ class Parabola final : public Declared<Parabola>, public HorizontalThrow, public
   std::string trajectory;
 
   void CalculateValues1() {
-    HorizontalThrow::operator=(ThrowFromHeight(launchHeight, launchSpeed));
+    HorizontalThrow::operator=(ThrowFromHeight(launchHeight, launchSpeed, precision()));
     horizontalPath = HorizontalPath{launchHeight, HorizontalThrow::distance};
     trajectory = TrajectoryFigure(horizontalPath, obliquePath, fallPath);
   }
   void CalculateValues2() {
-    ObliqueThrow::operator=(ThrowFromGround(obliqueSpeed, angle));
+    ObliqueThrow::operator=(ThrowFromGround(obliqueSpeed, angle, precision()));
     obliquePath = ObliquePath{peakHeight, range};
     trajectory = TrajectoryFigure(horizontalPath, obliquePath, fallPath);
   }
   void CalculateValues3() {
-    FreeFall::operator=(FallFrom(dropHeight));
+    FreeFall::operator=(FallFrom(dropHeight, precision()));
     fallPath = FallPath{dropHeight};
     trajectory = TrajectoryFigure(horizontalPath, obliquePath, fallPath);
   }

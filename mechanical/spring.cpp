@@ -9,16 +9,16 @@
 namespace engcalc {
 
 SpringResults Spring(float modulus, float wire, float coil, float coils, float active, float freeHeight,
-                     float deflection) {
+                     float deflection, Precision precision) {
   SpringResults r;
   // The mean coil diameter goes through a rounded sum, so it is not always `coil` itself: wire
   // 0.8, coil 16 gives D just below 16, and a constant of 0.025 exactly shows as 0.03.
   const float D = (wire + coil) - wire;
-  r.constant = RoundToHundredths((modulus * (wire * (wire * (wire * wire)))) / (active * (D * (D * (D * 8.0f)))));
-  r.load = RoundToHundredths(r.constant * deflection);  // from the displayed constant
-  r.pitch = RoundToHundredths(freeHeight / (active + 1.0f));
-  r.solidHeight = RoundToHundredths(wire * coils);
-  r.wireLength = RoundToHundredths((coil * 3.14f) * coils);
+  r.constant = RoundToHundredths((modulus * (wire * (wire * (wire * wire)))) / (active * (D * (D * (D * 8.0f)))), precision);
+  r.load = RoundToHundredths(r.constant * deflection, precision);  // from the displayed constant
+  r.pitch = RoundToHundredths(freeHeight / (active + 1.0f), precision);
+  r.solidHeight = RoundToHundredths(wire * coils, precision);
+  r.wireLength = RoundToHundredths((coil * 3.14f) * coils, precision);
   return r;
 }
 
@@ -35,7 +35,7 @@ class SpringCalculator final : public Declared<SpringCalculator>, public SpringR
  public:
   float modulus = 0, wire = 0, coil = 0, coils = 0, active = 0, freeHeight = 0, deflection = 0;
 
-  void CalculateValues() { SpringResults::operator=(Spring(modulus, wire, coil, coils, active, freeHeight, deflection)); }
+  void CalculateValues() { SpringResults::operator=(Spring(modulus, wire, coil, coils, active, freeHeight, deflection, precision())); }
 
   static std::span<const Row<SpringCalculator>> Rows() {
     static constexpr std::string_view kWrites[] = {"SpringConstantAnswer", "LoadAnswer", "SpringPichAnswer", "SolidHeightAnswer", "SpringLengthAnswer"};

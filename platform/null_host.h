@@ -1,7 +1,7 @@
 // The null host: the runtime's host with no display and no network. engcalc, the tests, the
 // benchmark and the fuzz driver all run the app on it. What the app asks of the platform goes
 // to a sink as one "@" line each (@url, @log, @quit, @error, @ads), in order; the platform,
-// the held key and the number format are plain fields the driver sets.
+// the held key, the number format and the precision are plain fields the driver sets.
 #pragma once
 
 #include <cstdint>
@@ -59,12 +59,14 @@ class NullHost final : public Host {
   void OpenUrl(std::string_view url) override;
   void Log(std::string_view line) override;
   const NumberFormat& Format() const override { return *format; }
+  Precision ResultPrecision() const override { return precision; }
   NullAds& Ads() override { return ads_; }
   void ParseFailed(const ParseError& error, std::string_view where) override;
 
   bool android = false;
   bool escapeHeld = false;
   const NumberFormat* format = &EnglishFormat();
+  Precision precision = Precision::Standard;
   bool quit = false;          // the app has quit
   uint64_t parseFailures = 0;
 

@@ -6,12 +6,12 @@
 
 namespace engcalc {
 
-float BoilerEfficiencyConsumption(const BoilerInputs& in) {
-  return RoundToHundredths(in.steamOutput * (in.steamEnthalpy - in.feedWater) / (in.heatingValue * in.efficiency) * 100.0f);
+float BoilerEfficiencyConsumption(const BoilerInputs& in, Precision precision) {
+  return RoundToHundredths(in.steamOutput * (in.steamEnthalpy - in.feedWater) / (in.heatingValue * in.efficiency) * 100.0f, precision);
 }
 
-float SteamBoilerConsumption(const BoilerInputs& in) {
-  return RoundToHundredths(in.steamOutput * (in.steamEnthalpy - in.feedWater) / ((in.efficiency / 100.0f) * in.heatingValue));
+float SteamBoilerConsumption(const BoilerInputs& in, Precision precision) {
+  return RoundToHundredths(in.steamOutput * (in.steamEnthalpy - in.feedWater) / ((in.efficiency / 100.0f) * in.heatingValue), precision);
 }
 
 std::vector<std::string> FuelKindNames() {
@@ -29,10 +29,10 @@ std::vector<std::string> SteamEnthalpyCaptions() {
 namespace {
 
 // A boiler screen: the shared model and rows, with the screen's own calculation and title.
-template <class M, float (*Consumption)(const BoilerInputs&)>
+template <class M, float (*Consumption)(const BoilerInputs&, Precision)>
 class BoilerScreen : public Declared<M>, public BoilerModel {
  public:
-  void CalculateValues() { consumption = Consumption(*this); }
+  void CalculateValues() { consumption = Consumption(*this, this->precision()); }
   static std::span<const Row<M>> Rows() {
     static constexpr auto rows = BoilerRows<M>(M::kTitle);
     return rows;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/declaration.h"
+#include "core/number_rules.h"
 #include "thermal/tables.h"
 
 namespace engcalc {
@@ -24,12 +25,14 @@ struct BoilerInputs {
   float steamOutput = 0, steamEnthalpy = 0, feedWater = 0, heatingValue = 0, efficiency = 0;
 };
 
-// The consumption per hour in the fuel kind's unit, rounded to hundredths, in each screen's
-// order. Steam 20000, enthalpy 653.75, feed water 0, heating value 5350, efficiency 62: the
+// The consumption per hour in the fuel kind's unit, rounded to hundredths (under
+// Precision::Standard), in each screen's order. Steam 20000, enthalpy 653.75, feed water 0, heating value 5350, efficiency 62: the
 // first gives 3941.8147 and shows 3941.81; the second 3941.8149, whose scaled value is exactly
 // 394181.5 and rounds to the even neighbour, so it shows 3941.82.
-float BoilerEfficiencyConsumption(const BoilerInputs& in);  // heat per hour over HV × BE, × 100
-float SteamBoilerConsumption(const BoilerInputs& in);       // heat per hour over BE/100 × HV
+// heat per hour over HV × BE, × 100
+float BoilerEfficiencyConsumption(const BoilerInputs& in, Precision precision);
+// heat per hour over BE/100 × HV
+float SteamBoilerConsumption(const BoilerInputs& in, Precision precision);
 
 // The model both screens share, apart from the calculation.
 struct BoilerModel : BoilerInputs {

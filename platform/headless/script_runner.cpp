@@ -129,6 +129,11 @@ class Runner {
       const NumberFormat* format = FindNumberFormat(w[1]);
       if (!format) throw ScriptError("unknown locale " + MessageWord(w[1]) + " (known: en, de)");
       host_.format = format;
+    } else if (command == "precision") {
+      Arity(w, 2, 2);
+      const std::optional<Precision> precision = FindPrecision(w[1]);
+      if (!precision) throw ScriptError("unknown precision " + MessageWord(w[1]) + " (known: standard, all)");
+      host_.precision = *precision;
     } else if (command == "print") {
       Print(w);
     } else if (command == "expect") {

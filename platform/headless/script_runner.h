@@ -1,6 +1,6 @@
 // The headless runner: runs the app's screens on the null host, driven line by line by a
-// script (commands: open, frame, type, select, press, key, platform, locale, print, expect,
-// ads). What the app asks of the platform is written to `out` as "@" lines as it happens.
+// script (commands: open, frame, type, select, press, key, platform, locale, precision,
+// print, expect, ads). What the app asks of the platform is written to `out` as "@" lines as it happens.
 //   exit status 0: the script ran to its end, or the app quit;
 //               1: an `expect` did not hold;
 //               2: the script itself is wrong (the message on `err` names the line), or it

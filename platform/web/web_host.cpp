@@ -54,6 +54,7 @@ class WebHost final : public Host {
   Runtime& runtime() { return runtime_; }
   WebAds& ads() { return ads_; }
   void SetFormat(NumberFormat format) { format_ = std::move(format); }
+  void SetPrecision(Precision precision) { precision_ = precision; }
   void SetEscapeHeld(bool held) { escapeHeld_ = held; }
 
   bool IsAndroid() const override { return engcalc_js_is_android() != 0; }
@@ -62,6 +63,7 @@ class WebHost final : public Host {
   void OpenUrl(std::string_view url) override { engcalc_js_open_url(std::string(url).c_str()); }
   void Log(std::string_view line) override { engcalc_js_log(std::string(line).c_str()); }
   const NumberFormat& Format() const override { return format_; }
+  Precision ResultPrecision() const override { return precision_; }
   AdsSdk& Ads() override { return ads_; }
   void ParseFailed(const ParseError& error, std::string_view where) override {
     // A custom preset that does not parse fails in every frame: say so once, until the
@@ -123,6 +125,7 @@ class WebHost final : public Host {
 
   WebAds ads_;
   NumberFormat format_;
+  Precision precision_ = Precision::Standard;
   bool escapeHeld_ = false;
   Runtime runtime_;
   std::vector<std::string> shownText_;
@@ -152,6 +155,16 @@ EMSCRIPTEN_KEEPALIVE void engcalc_set_format(const char* decimal, size_t decimal
   format.decimal = engcalc::PageText(decimal, decimalLength);
   format.group = engcalc::PageText(group, groupLength);
   engcalc::TheHost().SetFormat(format);
+}
+
+// The precision setting: 0 standard (the screens' roundings to hundredths, the start), 1 all
+// (those roundings skipped). Like the number format it applies from the next calculation on;
+// answers on screen stay as they were computed. Returns 1 when set, 0 (and nothing changes)
+// for any other value.
+EMSCRIPTEN_KEEPALIVE int engcalc_set_precision(int precision) {
+  if (precision != 0 && precision != 1) return 0;
+  engcalc::TheHost().SetPrecision(precision == 1 ? engcalc::Precision::All : engcalc::Precision::Standard);
+  return 1;
 }
 
 // Loads a screen by name; 0 (and the current screen stays) when there is no such screen.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +228,28 @@ TEST(RoundToHundredths, TiesAreDecidedOnTheFloatProduct) {
   EXPECT_EQ(RoundToHundredths(1e37f), std::numeric_limits<float>::infinity());
   EXPECT_TRUE(std::isnan(RoundToHundredths(std::numeric_limits<float>::quiet_NaN())));
   EXPECT_EQ(NumberText(RoundToHundredths(99.995f), En()), "100");
+}
+
+// Standard is RoundToHundredths itself and All leaves every float as it is, bit for bit, over
+// a stride through all 2^32 patterns (NaN payloads, infinities, subnormals and ties among them)
+// and the tie cases above.
+TEST(RoundToHundredths, PrecisionStandardRoundsAndAllKeepsEveryBit) {
+  std::vector<uint32_t> patterns = {0x00000000u, 0x80000000u, 0x7f800000u, 0xff800000u, 0x7fc00001u,
+                                    0x00000001u, 0x7f7fffffu, Bits(0.125f), Bits(2.675f), Bits(0.00625f)};
+  for (uint64_t b = 0; b <= 0xffffffffu; b += 65521) patterns.push_back(static_cast<uint32_t>(b));
+  for (const uint32_t p : patterns) {
+    const float x = std::bit_cast<float>(p);
+    EXPECT_EQ(Bits(RoundToHundredths(x, Precision::Standard)), Bits(RoundToHundredths(x))) << std::hex << p;
+    EXPECT_EQ(Bits(RoundToHundredths(x, Precision::All)), p) << std::hex << p;
+  }
+}
+
+TEST(FindPrecision, OnlyTheTwoWordsName) {
+  EXPECT_EQ(FindPrecision("standard"), Precision::Standard);
+  EXPECT_EQ(FindPrecision("all"), Precision::All);
+  for (const char* word : {"", "Standard", "ALL", "all ", " all", "full", "al", "standardx", "0", "1"}) {
+    EXPECT_EQ(FindPrecision(word), std::nullopt) << '"' << word << '"';
+  }
 }
 
 TEST(RoundToWhole, HalvesGoToEven) {

@@ -135,6 +135,10 @@ TEST(ScriptStatus, ScriptErrorsNameTheLine) {
       {"key Enter", "line 1: unknown key"},
       {"platform ios", "line 1: unknown platform"},
       {"locale xx", "line 1: unknown locale"},
+      {"precision high", "line 1: unknown precision \"high\" (known: standard, all)"},
+      {"open spring\n\nprecision All", "line 3: unknown precision \"All\""},
+      {"precision", "line 1: precision: missing word"},
+      {"precision all standard", "line 1: precision: extra word \"standard\""},
       {"print \"unterminated", "line 1: unterminated quoted word"},
       {"expect", "line 1: expect: missing word"},
   };
