@@ -8,6 +8,7 @@
 // (page/state.js, `shared`), handed to start(), and never works out again.
 
 import { fromLinkNumber, toLinkNumber } from "./screen-tools/link-numbers.js";
+import { answersInView } from "./screen-tools/answers-in-view.js";
 
 const main = document.getElementById("screen");
 const KEPT = "engcalc.kept.";      // + screen name: { last: parts, history: [{ parts, at }] }
@@ -20,6 +21,7 @@ let pendingLink = null;   // { screen, parts } waiting for its screen to be draw
 let searchIndex = null;   // screen name -> folded captions, units and options (search-index.json, built from the layouts)
 let searchIndexAsked = false;
 let page = null;          // what the page shares (start)
+const inView = answersInView(main);
 
 // Storage full or refused (private mode): the page works on without keeping anything.
 const read = (key, fallback) => page.storage.read(key, fallback);
@@ -471,6 +473,7 @@ function onScreen(name) {
     decorateScreen();
     view.parts = currentParts();
   }
+  inView.screen();
   view.first = main.firstElementChild;
   if (pendingLink) {
     const link = pendingLink;
@@ -522,6 +525,7 @@ export function start(shared) {
   page = shared;
   document.addEventListener("engcalc:screen", (e) => onScreen(e.detail && e.detail.name));
   document.addEventListener("engcalc:update", () => {
+    inView.update();
     markAnswers();
     snapshot();
   });

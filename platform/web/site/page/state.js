@@ -30,7 +30,8 @@ const state = {
   rewritten: new Set(), // input fields to mark again once the current call returns
   format: [".", ","],   // the decimal and group separators sent last
   formatSent: false,
-  modal: [],            // widgets shown for some modes only: { node, list, bits }
+  modal: [],            // what follows a drop-down: widgets shown for some modes only { node, list, bits },
+                        // units named after a caption { unit, list, units }
   // Advice on fields and answers (advice.js).
   problems: new Map(),  // output -> { fields, message }
   lastEdited: null,     // the input edited last on this screen
