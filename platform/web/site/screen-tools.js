@@ -9,6 +9,8 @@
 
 import { fromLinkNumber, toLinkNumber } from "./screen-tools/link-numbers.js";
 import { answersInView } from "./screen-tools/answers-in-view.js";
+import { gaugeNotes } from "./screen-tools/gauge.js";
+import { decorateMenuExtras, precisionSetting, screenLink } from "./screen-tools/menu-extras.js";
 
 const main = document.getElementById("screen");
 const KEPT = "engcalc.kept.";      // + screen name: { last: parts, history: [{ parts, at }] }
@@ -22,6 +24,7 @@ let searchIndex = null;   // screen name -> folded captions, units and options (
 let searchIndexAsked = false;
 let page = null;          // what the page shares (start)
 const inView = answersInView(main);
+let gauges = null;        // the absolute values beside gauge pressures (start)
 
 // Storage full or refused (private mode): the page works on without keeping anything.
 const read = (key, fallback) => page.storage.read(key, fallback);
@@ -367,13 +370,16 @@ function filterMenu(query) {
   for (const b of screenButtons()) {
     const text = `${fold(b.textContent)}\n${(searchIndex && searchIndex[b.dataset.arg]) || ""}`;
     b.hidden = wanted !== "" && !text.includes(wanted);
+    const tile = b.closest(".ev-tile");
+    if (tile) tile.hidden = b.hidden;
     if (!b.hidden) shown += 1;
   }
   // A group heading stands while one of its screens does.
   for (const h of main.querySelectorAll(":scope > h2")) {
     let any = false;
     for (let e = h.nextElementSibling; e && e.tagName !== "H2"; e = e.nextElementSibling) {
-      if (e.matches('button[data-role="navigate"]') && !e.hidden) any = true;
+      const b = e.matches('button[data-role="navigate"]') ? e : e.querySelector('button[data-role="navigate"]');
+      if (b && !b.hidden) any = true;
     }
     h.hidden = !any;
   }
@@ -419,16 +425,8 @@ function decorateMenu() {
   const recent = make("nav", { class: "ev ev-recent", "aria-label": "Recent screens" });
   const byName = new Map(buttons.map((b) => [b.dataset.arg, b.textContent]));
   const names = read(RECENT, []).filter((n) => typeof n === "string" && byName.has(n)).slice(0, 3);
-  for (const name of names) {
-    const a = make("a", { "data-recent": "", href: `#/${encodeURIComponent(name)}` }, byName.get(name));
-    // Like the menu's buttons, a recent screen replaces the history entry instead of adding one.
-    a.addEventListener("click", (e) => {
-      if (e.button !== 0 || e.ctrlKey || e.metaKey || e.shiftKey || e.altKey) return;
-      e.preventDefault();
-      location.replace(a.href);
-    });
-    recent.append(a);
-  }
+  // Like the menu's buttons, a recent screen replaces the history entry instead of adding one.
+  for (const name of names) recent.append(screenLink({ "data-recent": "" }, name, byName.get(name)));
   if (!names.length) recent.append(make("span", { class: "ev-placeholder" }, "Screens you open will stand here."));
   heading.after(search, recent);
 
@@ -449,8 +447,9 @@ function decorateMenu() {
     document.dispatchEvent(new CustomEvent("engcalc:format", { detail: { format: list.value } }));
   });
   label.append(make("span", { class: "caption" }, "Number format"), list);
-  settings.append(label);
+  settings.append(label, precisionSetting(page));
   main.append(settings);
+  decorateMenuExtras(main, page, { box, recent });
 }
 
 // ---- Events ---------------------------------------------------------------------------------
@@ -474,6 +473,7 @@ function onScreen(name) {
     view.parts = currentParts();
   }
   inView.screen();
+  gauges.screen();
   view.first = main.firstElementChild;
   if (pendingLink) {
     const link = pendingLink;
@@ -523,9 +523,11 @@ function keepFieldInView() {
 // address the page was opened with (the page has put plain #/SCREEN there).
 export function start(shared) {
   page = shared;
+  gauges = gaugeNotes(main, page);
   document.addEventListener("engcalc:screen", (e) => onScreen(e.detail && e.detail.name));
   document.addEventListener("engcalc:update", () => {
     inView.update();
+    gauges.update();
     markAnswers();
     snapshot();
   });

@@ -117,6 +117,18 @@ function preferredFormat() {
   return languageFormat.value;
 }
 
+// ---- Precision -------------------------------------------------------------------------------
+// The user's choice in localStorage["engcalc.precision"]: "standard" (the screens' roundings to
+// hundredths, the start) or "all" (those roundings skipped); the app is told it before the first
+// event and whenever it changes.
+const PRECISION_KEY = "engcalc.precision";
+const PRECISIONS = ["standard", "all"];
+
+function precisionChoice() {
+  const choice = storage.text(PRECISION_KEY);
+  return PRECISIONS.includes(choice) ? choice : "standard";
+}
+
 // ---- The address -----------------------------------------------------------------------------
 // "#/SCREEN?NAME=VALUE&…": the screen's name (null when it cannot be decoded, "" when the
 // address names none), the "?…" part as it stands, and its parts decoded, [NAME, VALUE] each
@@ -159,6 +171,13 @@ const shared = {
   storage,
   formatChoice,
   formatKey: FORMAT_KEY,
+  precisionChoice,
+  // Keeps the choice ("standard" or "all") where storage allows, and tells the app.
+  setPrecision(choice) {
+    if (!PRECISIONS.includes(choice)) return;
+    storage.write(PRECISION_KEY, choice, true);
+    sendPrecision(choice);
+  },
   // The separators numbers are read and written with now: { decimal, group }.
   separators() {
     const [decimal, group] = preferredFormat();
