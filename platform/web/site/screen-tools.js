@@ -370,16 +370,15 @@ function filterMenu(query) {
   for (const b of screenButtons()) {
     const text = `${fold(b.textContent)}\n${(searchIndex && searchIndex[b.dataset.arg]) || ""}`;
     b.hidden = wanted !== "" && !text.includes(wanted);
-    const tile = b.closest(".ev-tile");
-    if (tile) tile.hidden = b.hidden;
+    const star = b.nextElementSibling?.matches("button[data-favourite]") ? b.nextElementSibling : null;
+    if (star) star.hidden = b.hidden;
     if (!b.hidden) shown += 1;
   }
   // A group heading stands while one of its screens does.
   for (const h of main.querySelectorAll(":scope > h2")) {
     let any = false;
     for (let e = h.nextElementSibling; e && e.tagName !== "H2"; e = e.nextElementSibling) {
-      const b = e.matches('button[data-role="navigate"]') ? e : e.querySelector('button[data-role="navigate"]');
-      if (b && !b.hidden) any = true;
+      if (e.matches('button[data-role="navigate"]') && !e.hidden) any = true;
     }
     h.hidden = !any;
   }

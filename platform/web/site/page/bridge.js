@@ -61,8 +61,8 @@ function sendFormat() {
 }
 
 // The precision setting (state.js), by the app's setter: 0 standard, 1 all.
-function sendPrecision(choice = precisionChoice()) {
-  if (typeof state.app?._engcalc_set_precision === "function") state.app._engcalc_set_precision(choice === "all" ? 1 : 0);
+function sendPrecision() {
+  if (typeof state.app?._engcalc_set_precision === "function") state.app._engcalc_set_precision(precisionChoice() === "all" ? 1 : 0);
 }
 
 function ensureFormat() {

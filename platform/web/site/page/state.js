@@ -119,8 +119,8 @@ function preferredFormat() {
 
 // ---- Precision -------------------------------------------------------------------------------
 // The user's choice in localStorage["engcalc.precision"]: "standard" (the screens' roundings to
-// hundredths, the start) or "all" (those roundings skipped); the app is told it before the first
-// event and whenever it changes.
+// hundredths, the start) or "all" (those roundings skipped); the app is told it when it starts
+// and on engcalc:precision, which the setting sends when it has changed it.
 const PRECISION_KEY = "engcalc.precision";
 const PRECISIONS = ["standard", "all"];
 
@@ -172,12 +172,7 @@ const shared = {
   formatChoice,
   formatKey: FORMAT_KEY,
   precisionChoice,
-  // Keeps the choice ("standard" or "all") where storage allows, and tells the app.
-  setPrecision(choice) {
-    if (!PRECISIONS.includes(choice)) return;
-    storage.write(PRECISION_KEY, choice, true);
-    sendPrecision(choice);
-  },
+  precisionKey: PRECISION_KEY,
   // The separators numbers are read and written with now: { decimal, group }.
   separators() {
     const [decimal, group] = preferredFormat();

@@ -62,10 +62,25 @@ function summaryOf(main) {
   return { bar, update };
 }
 
+// A field being edited where the view is short (an on-screen keyboard up) is brought into view
+// below the summary (its scroll margin is the summary's height: screen-tools.css).
+function keepEditedInView(main) {
+  const field = document.activeElement;
+  if (!(field instanceof HTMLInputElement) || !main.contains(field) || !main.querySelector(`:scope > .${MARK}`)) return;
+  const box = field.getBoundingClientRect();
+  const bar = main.querySelector(`:scope > .${MARK}`).getBoundingClientRect();
+  const height = window.visualViewport ? window.visualViewport.height : window.innerHeight;
+  if (box.top < bar.bottom || box.bottom > height) field.closest(".field")?.scrollIntoView({ block: "nearest" });
+}
+
 // The summary of the screen shown: screen() when a screen has been drawn puts it under the
 // title of a screen with main answers, update() when texts were written keeps it current.
 export function answersInView(main) {
   let current = null;
+  const keep = () => keepEditedInView(main);
+  window.visualViewport?.addEventListener("resize", keep);
+  window.addEventListener("resize", keep);
+  document.addEventListener("focusin", () => setTimeout(keep, 0));
   return {
     screen() {
       main.querySelector(`:scope > .${MARK}`)?.remove();

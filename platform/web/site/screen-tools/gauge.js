@@ -20,7 +20,7 @@ function readNumber(text, { decimal, group }) {
 }
 
 function written(value, { decimal }) {
-  return String(Number(value.toPrecision(6))).replace(".", decimal);
+  return String(Number(value.toPrecision(7))).replace(".", decimal);
 }
 
 export function gaugeNotes(main, page) {

@@ -2,6 +2,7 @@
 // index of the groups to jump to, Enter in the search box opening the first match, and the
 // precision setting beside the number format. Each screen keeps exactly one menu button: the
 // favourites stand above the groups as links, and each button's star is a toggle beside it.
+// The page tells the app a new precision when it hears engcalc:precision (page/router.js).
 
 export const FAVOURITES = "engcalc.favourites";  // screen names, in the order starred
 const MAX_FAVOURITES = 24;
@@ -33,7 +34,9 @@ export function screenLink(attributes, name, text) {
   return a;
 }
 
-// The favourites row (after `anchor`) and a star on each screen's button.
+// The favourites row (after `anchor`) and a star beside each screen's button, placed over its
+// right end (screen-tools.css: each star is anchored to its button), so that the buttons stay
+// the menu's own elements in its grid.
 function decorateFavourites(main, storage, anchor) {
   const buttons = navigates(main);
   const titles = new Map(buttons.map((b) => [b.dataset.arg, b.textContent]));
@@ -41,13 +44,17 @@ function decorateFavourites(main, storage, anchor) {
   const fill = (names) => {
     row.replaceChildren(...names.map((name) => screenLink({ "data-favourite-link": "" }, name, titles.get(name))));
     row.hidden = names.length === 0;
-    main.toggleAttribute("data-favourites", names.length > 0);
   };
-  for (const b of buttons) {
+  const mark = (names) => {
+    for (const star of main.querySelectorAll("button[data-favourite]")) {
+      star.setAttribute("aria-pressed", String(names.includes(star.dataset.favourite)));
+    }
+  };
+  buttons.forEach((b, i) => {
     const name = b.dataset.arg;
-    const tile = make("div", { class: "ev-tile" });
-    b.before(tile);
-    const star = make("button", { type: "button", class: "ev-star", "data-favourite": name, "aria-label": `Favourite: ${b.textContent}` });
+    const star = make("button", { type: "button", class: "ev ev-star", "data-favourite": name, "aria-label": `Favourite: ${b.textContent}` });
+    b.style.setProperty("anchor-name", `--ev-screen-${i}`);
+    star.style.setProperty("position-anchor", `--ev-screen-${i}`);
     star.addEventListener("click", () => {
       const now = favourites(storage, titles);
       const next = now.includes(name) ? now.filter((n) => n !== name) : [...now, name];
@@ -56,13 +63,8 @@ function decorateFavourites(main, storage, anchor) {
       mark(next);
       fill(next);
     });
-    tile.append(b, star);
-  }
-  const mark = (names) => {
-    for (const star of main.querySelectorAll("button[data-favourite]")) {
-      star.setAttribute("aria-pressed", String(names.includes(star.dataset.favourite)));
-    }
-  };
+    b.after(star);
+  });
   const names = favourites(storage, titles);
   mark(names);
   fill(names);
@@ -70,26 +72,27 @@ function decorateFavourites(main, storage, anchor) {
   return row;
 }
 
-// Buttons to each group's heading, after `anchor`.
+// Buttons to each group's heading, after `anchor`: a jump brings the heading to the top and
+// the group's first screen to the keyboard.
 function groupIndex(main, anchor) {
-  const headings = [...main.querySelectorAll(":scope > h2")].filter((h) => {
-    for (let e = h.nextElementSibling; e && e.tagName !== "H2"; e = e.nextElementSibling) {
-      if (e.querySelector?.('button[data-role="navigate"]') || e.matches('button[data-role="navigate"]')) return true;
+  const groups = [];
+  for (const h of main.querySelectorAll(":scope > h2")) {
+    let first = null;
+    for (let e = h.nextElementSibling; e && e.tagName !== "H2" && !first; e = e.nextElementSibling) {
+      if (e.matches('button[data-role="navigate"]')) first = e;
     }
-    return false;
-  });
-  if (!headings.length) return anchor;
+    if (first) groups.push([h, first]);
+  }
+  if (!groups.length) return anchor;
   const index = make("nav", { class: "ev ev-groups", "aria-label": "Groups of screens" });
-  headings.forEach((h, i) => {
-    h.id ||= `group-${i + 1}`;
-    h.tabIndex = -1;
-    const jump = make("button", { type: "button", class: "ev-jump", "data-group": h.id }, h.textContent);
+  for (const [h, first] of groups) {
+    const jump = make("button", { type: "button", class: "ev-jump" }, h.textContent);
     jump.addEventListener("click", () => {
       h.scrollIntoView({ block: "start" });
-      h.focus({ preventScroll: true });
+      first.focus({ preventScroll: true });
     });
     index.append(jump);
-  });
+  }
   anchor.after(index);
   return index;
 }
@@ -113,7 +116,11 @@ export function precisionSetting(page) {
     list.append(make("option", { value }, text));
   }
   list.value = page.precisionChoice();
-  list.addEventListener("change", () => page.setPrecision(list.value));
+  list.addEventListener("change", () => {
+    // Where storage is refused it is not kept; the app then keeps the standard precision.
+    page.storage.write(page.precisionKey, list.value, true);
+    document.dispatchEvent(new CustomEvent("engcalc:precision", { detail: { precision: list.value } }));
+  });
   label.append(make("span", { class: "caption" }, "Precision"), list);
   return label;
 }
