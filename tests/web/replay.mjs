@@ -108,6 +108,8 @@ export class Replayer {
   // Runs the commands; returns { done, stoppedAt } (the command the page cannot do, if any).
   // Throws on a mismatch.
   async run(commands) {
+    // engcalc starts each run at the standard precision; the page keeps its setting on the device.
+    await this.step(["precision", "standard"]);
     for (let i = 0; i < commands.length; i += 1) {
       const command = commands[i];
       try {

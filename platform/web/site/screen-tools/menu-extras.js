@@ -50,11 +50,15 @@ function decorateFavourites(main, storage, anchor) {
       star.setAttribute("aria-pressed", String(names.includes(star.dataset.favourite)));
     }
   };
+  // Each star anchored to its button by a rule of a sheet of their own: the buttons stay as the
+  // layout made them.
+  const anchors = new CSSStyleSheet();
   buttons.forEach((b, i) => {
     const name = b.dataset.arg;
     const star = make("button", { type: "button", class: "ev ev-star", "data-favourite": name, "aria-label": `Favourite: ${b.textContent}` });
-    b.style.setProperty("anchor-name", `--ev-screen-${i}`);
-    star.style.setProperty("position-anchor", `--ev-screen-${i}`);
+    const arg = CSS.escape(name);
+    anchors.insertRule(`main[data-screen="menu"] > button[data-role="navigate"][data-arg="${arg}"] { anchor-name: --ev-screen-${i}; }`);
+    anchors.insertRule(`button.ev-star[data-favourite="${arg}"] { position-anchor: --ev-screen-${i}; }`);
     star.addEventListener("click", () => {
       const now = favourites(storage, titles);
       const next = now.includes(name) ? now.filter((n) => n !== name) : [...now, name];
@@ -65,6 +69,8 @@ function decorateFavourites(main, storage, anchor) {
     });
     b.after(star);
   });
+  document.adoptedStyleSheets = [...document.adoptedStyleSheets.filter((sheet) => !sheet.evStars), anchors];
+  anchors.evStars = true;
   const names = favourites(storage, titles);
   mark(names);
   fill(names);
