@@ -53,7 +53,11 @@ WidgetSpec SpecOf(const RowSpec& row) noexcept {
   w.target = row.unitOf.empty() ? row.target : row.unitOf;
   w.shownWith = row.shownWith;
   w.shownFor = row.shownFor;
-  if (row.options != nullptr) {
+  w.main = row.main;
+  if (!row.unitsFrom.empty()) {
+    w.target = row.unitsFrom;
+    w.options.assign(row.unitList.begin(), row.unitList.end());
+  } else if (row.options != nullptr) {
     w.options = row.options();
   } else {
     w.options.assign(row.optionList.begin(), row.optionList.end());

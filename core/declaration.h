@@ -103,6 +103,9 @@ struct RowSpec {
   std::string (*drawing)() = nullptr;  // Sketch: its drawing, made when the layout is
   std::string_view shownWith;    // a row only some modes use: the mode drop-down ...
   uint32_t shownFor = 0;         // ... and its indices that use it, as bits (bit k: index k)
+  bool main = false;             // Answer, Text: one of the screen's main answers
+  std::string_view unitsFrom;    // Input, Field: the drop-down that chooses the unit it is read in ...
+  std::span<const std::string_view> unitList;  // ... and that unit for each of its options
 };
 
 // The layout entry of a row.
@@ -174,6 +177,14 @@ struct Row : RowSpec {
   constexpr Row UnitOf(std::string_view of) const { return With(&RowSpec::unitOf, of); }
   // A Preset row whose option captions `captions` makes, in option order.
   constexpr Row Captions(std::vector<std::string> (*captions)()) const { return With(&RowSpec::options, captions); }
+  // An answer that the screen is mostly for: a host keeps these in view (the page's summary).
+  constexpr Row Main() const { return With(&RowSpec::main, true); }
+  // A field read in the unit that the drop-down `list` chooses: `units`, one per option.
+  constexpr Row UnitsFrom(std::string_view list, std::span<const std::string_view> units) const {
+    Row row = With(&RowSpec::unitsFrom, list);
+    row.unitList = units;
+    return row;
+  }
   // A row shown only while the drop-down `modes` has one of the indices in `bits` (Modes()).
   constexpr Row ShownFor(std::string_view modes, uint32_t bits) const {
     Row row = With(&RowSpec::shownWith, modes);

@@ -52,10 +52,13 @@ struct PresetOption {
 };
 
 // One entry of a layout, in display order. Which members matter depends on the kind:
-//   Input    name, caption, action (the operation its edit event calls)
+//   Input    name, caption, action (the operation its edit event calls); a field read in the
+//            unit that a drop-down chooses: target (that drop-down's name) and options (the
+//            unit for each of its options)
 //   Label    name, caption, unit (a caption shown after the label's text), suffix (the fixed
 //            unit the label's own text ends in, such as "kg", so a host may set it apart),
-//            target (when the label's text is the unit of another row: that row's name)
+//            target (when the label's text is the unit of another row: that row's name), main
+//            (one of the answers the screen is mostly for, which a host may keep in view)
 //   Dropdown name, caption, options, action (the operation its selection event calls; may be
 //            empty); a preset drop-down also presets (its options' values), customIndex (the
 //            option that reads the input instead; -1 for none) and target (that input's name)
@@ -81,6 +84,7 @@ struct WidgetSpec {
   // host's affair; the widget works the same either way.
   std::string shownWith = {};
   uint32_t shownFor = 0;
+  bool main = false;
 };
 
 // The helpers take views, so that a layout's call sites stay small: the texts are copied into

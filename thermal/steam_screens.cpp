@@ -28,6 +28,16 @@ constexpr std::string_view kRecompute = "Recompute";
 constexpr std::string_view kModeDropdown = "ModeDropdown";
 constexpr std::string_view kPressureUnitCaption = "Pressure unit (g: gauge, above the atmosphere)";
 
+// The units the energy drop-down chooses for an enthalpy and for an entropy, one per option.
+template <std::string_view steam_screen::EnergyUnit::*unit>
+constexpr auto kEnergyUnitsOf = [] {
+  std::array<std::string_view, std::size(steam_screen::kEnergyUnitTable)> units{};
+  for (size_t i = 0; i < units.size(); ++i) units[i] = steam_screen::kEnergyUnitTable[i].*unit;
+  return units;
+}();
+constexpr auto& kEnthalpyUnits = kEnergyUnitsOf<&steam_screen::EnergyUnit::energy>;
+constexpr auto& kEntropyUnits = kEnergyUnitsOf<&steam_screen::EnergyUnit::entropy>;
+
 // The options of ModeDropdown, in the order of steam_screen::kPropertiesModes and
 // kSaturationModes.
 enum class PropertiesMode { PT, PH, PS, PX, TX };
@@ -129,9 +139,11 @@ std::vector<std::string> MarkLabel(std::string_view name, const std::string& tem
 template <class M>
 constexpr std::array<Row<M>, 4> EntryRows(uint32_t pressureModes, uint32_t temperatureModes) {
   return {
-      LiveField<M>("PressureInput", "Pressure", &M::pressureText, pressureModes),
+      LiveField<M>("PressureInput", "Pressure", &M::pressureText, pressureModes)
+          .UnitsFrom("PressureUnitDropdown", steam_screen::kPressureUnits),
       LiveChoice<M>("PressureUnitDropdown", kPressureUnitCaption, steam_screen::kPressureUnits, &M::pressureUnit),
-      LiveField<M>("TemperatureInput", "Temperature", &M::temperatureText, temperatureModes),
+      LiveField<M>("TemperatureInput", "Temperature", &M::temperatureText, temperatureModes)
+          .UnitsFrom("TemperatureUnitDropdown", steam_screen::kTemperatureUnits),
       LiveChoice<M>("TemperatureUnitDropdown", "Temperature unit", steam_screen::kTemperatureUnits, &M::temperatureUnit),
   };
 }
@@ -177,18 +189,20 @@ class SteamProperties final : public Declared<SteamProperties>, public SteamEntr
         }),
         EntryRows<M>(Modes(PT, PH, PS, PX), Modes(PT, TX)),
         std::to_array<Row<M>>({
-            LiveField<M>("EnthalpyInput", "Specific enthalpy", &M::enthalpyText, Modes(PH)),
-            LiveField<M>("EntropyInput", "Specific entropy", &M::entropyText, Modes(PS)),
+            LiveField<M>("EnthalpyInput", "Specific enthalpy", &M::enthalpyText, Modes(PH))
+                .UnitsFrom("EnergyUnitDropdown", kEnthalpyUnits),
+            LiveField<M>("EntropyInput", "Specific entropy", &M::entropyText, Modes(PS))
+                .UnitsFrom("EnergyUnitDropdown", kEntropyUnits),
             LiveField<M>("QualityInput", "Dryness fraction (vapour mass fraction, 0 to 1)", &M::qualityText,
                          Modes(PX, TX)),
             LiveChoice<M>("EnergyUnitDropdown", "Energy unit", steam_screen::kEnergyUnitOptions, &M::energyUnit),
-            D::Text("PhaseAnswer", "Phase", &M::phase),
-            D::Text("PressureAnswer", "Pressure", &M::pressure),
-            D::Text("TemperatureAnswer", "Temperature", &M::temperature),
+            D::Text("PhaseAnswer", "Phase", &M::phase).Main(),
+            D::Text("PressureAnswer", "Pressure", &M::pressure).Main(),
+            D::Text("TemperatureAnswer", "Temperature", &M::temperature).Main(),
             D::Text("DensityAnswer", "Density", &M::density),
             D::Text("SpecificVolumeAnswer", "Specific volume", &M::volume),
-            D::Text("EnthalpyAnswer", "Specific enthalpy", &M::enthalpy),
-            D::Text("EntropyAnswer", "Specific entropy", &M::entropy),
+            D::Text("EnthalpyAnswer", "Specific enthalpy", &M::enthalpy).Main(),
+            D::Text("EntropyAnswer", "Specific entropy", &M::entropy).Main(),
             D::Text("InternalEnergyAnswer", "Specific internal energy", &M::internalEnergy),
             D::Text("CpAnswer", "Isobaric heat capacity cp", &M::cp),
             D::Text("CvAnswer", "Isochoric heat capacity cv", &M::cv),
@@ -252,14 +266,14 @@ class SteamSaturation final : public Declared<SteamSaturation>, public SteamEntr
         EntryRows<M>(Modes(ByPressure), Modes(ByTemperature)),
         std::to_array<Row<M>>({
             LiveChoice<M>("EnergyUnitDropdown", "Energy unit", steam_screen::kEnergyUnitOptions, &M::energyUnit),
-            D::Text("PressureAnswer", "Saturation pressure", &M::pressure),
-            D::Text("TemperatureAnswer", "Saturation temperature", &M::temperature),
+            D::Text("PressureAnswer", "Saturation pressure", &M::pressure).Main(),
+            D::Text("TemperatureAnswer", "Saturation temperature", &M::temperature).Main(),
             D::Text("LiquidDensityAnswer", "Density of the liquid", &M::liquidDensity),
             D::Text("VapourDensityAnswer", "Density of the vapour", &M::vapourDensity),
             D::Text("LiquidVolumeAnswer", "Specific volume of the liquid", &M::liquidVolume),
             D::Text("VapourVolumeAnswer", "Specific volume of the vapour", &M::vapourVolume),
-            D::Text("LiquidEnthalpyAnswer", "Enthalpy of the liquid (sensible heat)", &M::liquidEnthalpy),
-            D::Text("VapourEnthalpyAnswer", "Enthalpy of the vapour (total heat)", &M::vapourEnthalpy),
+            D::Text("LiquidEnthalpyAnswer", "Enthalpy of the liquid (sensible heat)", &M::liquidEnthalpy).Main(),
+            D::Text("VapourEnthalpyAnswer", "Enthalpy of the vapour (total heat)", &M::vapourEnthalpy).Main(),
             D::Text("LatentHeatAnswer", "Latent heat of evaporation", &M::latentHeat),
             D::Text("LiquidEntropyAnswer", "Entropy of the liquid", &M::liquidEntropy),
             D::Text("VapourEntropyAnswer", "Entropy of the vapour", &M::vapourEntropy),

@@ -65,7 +65,7 @@ std::string BoltSketch() {
   }
   f.Line("load", {{150, 128}, {150, 180}});
   f.Text(210, 156, "total load W");
-  f.Line("axis", {{95, 96}, {95, 108}}).Line("axis", {{105, 96}, {105, 108}});
+  f.Line("axis", {{95, 96}, {95, 106}}).Line("axis", {{105, 96}, {105, 106}});
   f.Dim(105, 104, 95, 104, "bolt Ø d");
   return f.str();
 }
@@ -76,7 +76,8 @@ std::string PipeSketch() {
   f.View(300, 138);
   f.Rect("fluid", 60, 44, 125, 72);
   f.Rect("fill", 60, 30, 125, 14).Rect("fill", 60, 116, 125, 14);
-  f.Line("axis", {{52, 80}, {193, 80}});
+  // The centre line, broken where its label stands.
+  f.Line("axis", {{52, 80}, {88, 80}}).Line("axis", {{156, 80}, {193, 80}});
   for (const double x : {82.0, 163.0}) {
     f.Line("load", {{x, 72}, {x, 46}}).Line("load", {{x, 88}, {x, 114}});
   }
@@ -116,8 +117,8 @@ std::string SpringSketch() {
   f.Line("axis", {{kRight + kWire + 2, wy + kWire}, {kRight + 22, wy + kWire}});
   f.Dim(kRight + 16, wy - kWire, kRight + 16, wy + kWire, "wire Ø d");
   // Mean coil diameter, between the wire's centres, below.
-  f.Line("axis", {{kLeft, 214}, {kLeft, 228}});
-  f.Line("axis", {{kRight, 214}, {kRight, 228}});
+  f.Line("axis", {{kLeft, 214}, {kLeft, 225}});
+  f.Line("axis", {{kRight, 214}, {kRight, 225}});
   f.Dim(kRight, 222, kLeft, 222, "mean coil Ø D");
   return f.str();
 }
@@ -140,16 +141,17 @@ std::string ConveyorSketch() {
   f.Text(224, 185, "reducer");
   f.Rect("part", 252, 171, 46, 28);
   f.Text(275, 185, "motor");
-  f.Line("axis", {{150, 28}, {150, 12}}).Line("axis", {{180, 28}, {180, 12}});
+  // Extension lines that stop short of the labels above them.
+  f.Line("axis", {{150, 28}, {150, 15}}).Line("axis", {{180, 28}, {180, 15}});
   f.Dim(150, 18, 180, 18, "drum Ø");
-  f.Line("axis", {{210, 135}, {210, 102}}).Line("axis", {{234, 135}, {234, 102}});
+  f.Line("axis", {{210, 135}, {210, 105}}).Line("axis", {{234, 135}, {234, 105}});
   f.Dim(210, 108, 234, 108, "pitch Ø");
   // The chain's pull on the output shaft.
   f.Line("load", {{290, 140}, {237, 140}});
   f.Text(270, 114, "overhung");
   f.Text(270, 127, "load");
   // Where the two factors come in.
-  f.Line("axis", {{120, 150}, {190, 142}});
+  f.Line("axis", {{131, 149}, {190, 142}});  // from clear of the label's end
   f.Text(66, 150, "connection factor:");
   f.Text(66, 165, "chain, gear or belt");
   f.Line("axis", {{150, 222}, {182, 153}, {216, 153}});

@@ -63,6 +63,7 @@ void WriteWidget(std::string& out, const WidgetSpec& s) {
   Text(out, "target", s.target);
   if (s.customIndex != -1) Number(out, "custom", s.customIndex);
   if (s.heading) out += ",\"heading\":true";
+  if (s.main) out += ",\"main\":true";
   if (!s.shownWith.empty()) {
     Text(out, "shownWith", s.shownWith);
     Number(out, "shownFor", s.shownFor);

@@ -9,6 +9,7 @@
 //   key Escape       an Escape key press, seen by the next frame
 //   platform P       the user agent of an Android phone, or the default one
 //   locale TAG       the browser's language, with a languagechange event
+//   precision P      the menu's precision setting: P kept on the device, engcalc:precision sent
 //   expect W TEXT    W's text (a drop-down: its selected index) must be TEXT
 //   print, ads loaded   nothing to do (the page's adverts load by themselves)
 // What a page cannot do (an index outside the options, a text an input cannot hold, a second
@@ -107,6 +108,8 @@ export class Replayer {
   // Runs the commands; returns { done, stoppedAt } (the command the page cannot do, if any).
   // Throws on a mismatch.
   async run(commands) {
+    // engcalc starts each run at the standard precision; the page keeps its setting on the device.
+    await this.step(["precision", "standard"]);
     for (let i = 0; i < commands.length; i += 1) {
       const command = commands[i];
       try {
@@ -191,6 +194,14 @@ export class Replayer {
         await this.cdp.send("Emulation.setLocaleOverride", { locale: this.language });
         await this.overrideAgent();
         await page.evaluate(() => window.dispatchEvent(new Event("languagechange")));
+        break;
+      }
+      case "precision": {
+        if (!["standard", "all"].includes(w[1])) throw new CannotDo(`no precision ${w[1]}`);
+        await page.evaluate((p) => {
+          localStorage.setItem("engcalc.precision", p);
+          document.dispatchEvent(new CustomEvent("engcalc:precision", { detail: { precision: p } }));
+        }, w[1]);
         break;
       }
       case "expect": {

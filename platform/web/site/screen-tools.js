@@ -11,6 +11,9 @@ import { fromLinkNumber, toLinkNumber } from "./screen-tools/link-numbers.js";
 import { Currency } from "./screen-tools/calculations.js";
 import { answerLine, captionOf, entryText, screenText, unitOf } from "./screen-tools/screen-text.js";
 import { HISTORY_SIZE, RECENT_SIZE, keptStore } from "./screen-tools/kept-store.js";
+import { answersInView } from "./screen-tools/answers-in-view.js";
+import { gaugeNotes } from "./screen-tools/gauge.js";
+import { decorateMenuExtras, precisionSetting, screenLink } from "./screen-tools/menu-extras.js";
 
 const main = document.getElementById("screen");
 const PAUSE = 2000;                // ms without an edit on a live screen's valid result: kept in the history
@@ -24,6 +27,8 @@ let page = null;          // what the page shares (start)
 // What is kept on the device, each key read in its own shape (kept-store.js). Storage full or
 // refused (private mode): the page works on without keeping anything.
 let store = null;
+const inView = answersInView(main);
+let gauges = null;        // the absolute values beside gauge pressures (start)
 
 function make(tag, attributes = {}, text) {
   const e = document.createElement(tag);
@@ -337,6 +342,8 @@ function filterMenu(query) {
   for (const b of screenButtons()) {
     const text = `${fold(b.textContent)}\n${(searchIndex && searchIndex[b.dataset.arg]) || ""}`;
     b.hidden = wanted !== "" && !text.includes(wanted);
+    const star = b.nextElementSibling?.matches("button[data-favourite]") ? b.nextElementSibling : null;
+    if (star) star.hidden = b.hidden;
     if (!b.hidden) shown += 1;
   }
   // A group heading stands while one of its screens does.
@@ -389,16 +396,8 @@ function decorateMenu() {
   const recent = make("nav", { class: "ev ev-recent", "aria-label": "Recent screens" });
   const byName = new Map(buttons.map((b) => [b.dataset.arg, b.textContent]));
   const names = store.recent().filter((n) => byName.has(n));
-  for (const name of names) {
-    const a = make("a", { "data-recent": "", href: `#/${encodeURIComponent(name)}` }, byName.get(name));
-    // Like the menu's buttons, a recent screen replaces the history entry instead of adding one.
-    a.addEventListener("click", (e) => {
-      if (e.button !== 0 || e.ctrlKey || e.metaKey || e.shiftKey || e.altKey) return;
-      e.preventDefault();
-      location.replace(a.href);
-    });
-    recent.append(a);
-  }
+  // Like the menu's buttons, a recent screen replaces the history entry instead of adding one.
+  for (const name of names) recent.append(screenLink({ "data-recent": "" }, name, byName.get(name)));
   if (!names.length) recent.append(make("span", { class: "ev-placeholder" }, "Screens you open will stand here."));
   heading.after(search, recent);
 
@@ -419,13 +418,14 @@ function decorateMenu() {
     document.dispatchEvent(new CustomEvent("engcalc:format", { detail: { format: list.value } }));
   });
   label.append(make("span", { class: "caption" }, "Number format"), list);
-  settings.append(label);
+  settings.append(label, precisionSetting(page));
   main.append(settings);
   // Said once, where the settings are: what needs storage is missing, not broken.
   if (!store.keepRecent(store.recent())) {
     main.append(make("p", { class: "ev ev-unkept note", role: "note" },
       "This browser does not let the page keep anything, so inputs, history and recent screens are not kept."));
   }
+  decorateMenuExtras(main, page, { box, recent });
 }
 
 // ---- Events ---------------------------------------------------------------------------------
@@ -468,6 +468,8 @@ function onScreen(name) {
     decorateScreen();
     view.parts = currentParts();
   }
+  inView.screen();
+  gauges.screen();
   view.first = main.firstElementChild;
   if (pendingLink) {
     const link = pendingLink;
@@ -514,8 +516,11 @@ function keepFieldInView() {
 export function start(shared) {
   page = shared;
   store = keptStore(page.storage);
+  gauges = gaugeNotes(main, page);
   document.addEventListener("engcalc:screen", (e) => onScreen(e.detail && e.detail.name));
   document.addEventListener("engcalc:update", () => {
+    inView.update();
+    gauges.update();
     markAnswers();
     snapshot();
     // What a history entry of a live screen says, taken while the screen is there to read.

@@ -60,6 +60,11 @@ function sendFormat() {
   withTexts([decimal, group], (d, dn, g, gn) => state.app._engcalc_set_format(d, dn, g, gn));
 }
 
+// The precision setting (state.js), by the app's setter: 0 standard, 1 all.
+function sendPrecision() {
+  if (typeof state.app?._engcalc_set_precision === "function") state.app._engcalc_set_precision(precisionChoice() === "all" ? 1 : 0);
+}
+
 function ensureFormat() {
   if (!state.formatSent) sendFormat();
 }

@@ -10,8 +10,13 @@
 // calculations after its tools, when this device keeps them (under engcalc.kept.NAME). The page
 // marks such a screen from its first paint on (data-kept: "last", "history"), so that their room
 // is there before the module is (screen-tools.css).
+// On the menu the same mark tells that favourite screens are kept (engcalc.favourites).
 function keptOf(name) {
-  if (!state.modules.has("screen-tools") || name === "menu") return "";
+  if (!state.modules.has("screen-tools")) return "";
+  if (name === "menu") {
+    const favourites = storage.read("engcalc.favourites", null);
+    return Array.isArray(favourites) && favourites.some((n) => typeof n === "string") ? "favourites" : "";
+  }
   const kept = storage.read(`engcalc.kept.${name}`, null);
   const some = (list) => Array.isArray(list) && list.length > 0;
   return [some(kept?.last) && "last", some(kept?.history) && "history"].filter(Boolean).join(" ");

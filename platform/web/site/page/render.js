@@ -9,7 +9,7 @@
 // figure's `box` is what it is drawn in (figures.js). A new field: one line here and one in
 // layout_document.cpp.
 const ENTRY = { kind: "", role: "", name: "", caption: "", action: "", argument: "", unit: "", suffix: "", target: "",
-                custom: -1, heading: false, shownWith: "", shownFor: 0, options: [], box: null };
+                custom: -1, heading: false, main: false, shownWith: "", shownFor: 0, options: [], box: null };
 
 // A document's widgets with every field, or null when it has another shape.
 function readScreen(document) {
@@ -111,15 +111,26 @@ function reserveFigure(svg, text) {
 // Widgets that belong together by the layout's own data are drawn together, the layout's order
 // kept in the DOM: a preset drop-down and the field it fills form one group, captioned with
 // which fills which; a label whose text is the unit of another row stands beside that row's
-// number or field.
+// number or field; a field read in the unit a drop-down chooses names that unit after its
+// caption. The units that follow a drop-down are returned, for showModes.
 function arrange(entries) {
   const byName = new Map(entries.filter((e) => e.name).map((e) => [e.name, e]));
+  const units = [];
   for (const entry of entries) {
     const target = entry.target ? byName.get(entry.target) : null;
     if (!target || target === entry) continue;
     if (entry.kind === "dropdown" && target.kind === "input") groupPreset(entry, target);
     else if (entry.kind === "label" && (target.kind === "label" || target.kind === "input")) placeUnit(entry, target);
+    else if (entry.kind === "input" && target.kind === "dropdown" && entry.options.length) units.push(captionUnit(entry, target));
   }
+  return units;
+}
+
+// " (bar g)" after a field's caption, outside it (the caption's own text stays the layout's).
+function captionUnit(field, list) {
+  const unit = element("span", "caption-unit", ` (${field.options[0]})`);
+  field.node.querySelector(".caption").after(unit);
+  return { unit, list: list.name, units: field.options };
 }
 
 function groupPreset(list, field) {
@@ -152,6 +163,17 @@ function placeUnit(unit, target) {
     target.widget.replaceWith(entry);
     entry.append(target.widget, output);
   }
+}
+
+function topBack(back) {
+  const link = element("a", "top-back", back.caption);
+  link.href = `#/${back.argument}`;
+  link.addEventListener("click", (e) => {
+    if (e.button !== 0 || e.ctrlKey || e.metaKey || e.shiftKey || e.altKey) return;
+    e.preventDefault();
+    back.widget.click();
+  });
+  return link;
 }
 
 // ---- Builders --------------------------------------------------------------------------------
@@ -189,6 +211,7 @@ const builders = {
     const value = element("span", "value");
     const widget = element("output");
     widget.setAttribute("aria-labelledby", captionNode.id);
+    if (layout.main) node.dataset.main = "";  // one of the answers the screen is mostly for
     if (layout.suffix) suffixes.set(widget, layout.suffix);
     if (layout.suffix || layout.unit) units.set(widget, layout.suffix || layout.unit);
     value.append(widget);
@@ -241,7 +264,9 @@ const builders = {
 
 // Builds a screen's elements from its document (read by readScreen), arranged: { fragment,
 // widgets (by layout index), figures, entries (each drawn widget's layout entry with its node
-// and element), modal (the nodes shown for some modes only) }.
+// and element), modal (the nodes shown for some modes only, and the units that follow a
+// drop-down) }. A screen with a way back to the menu gets it also at its top: a link that
+// presses that same button, so it does what the button and the back key do.
 function buildScreen(screen) {
   const built = { fragment: document.createDocumentFragment(), widgets: [], figures: [], entries: [], modal: [], headings: 0 };
   screen.widgets.forEach((layout, index) => {
@@ -255,16 +280,20 @@ function buildScreen(screen) {
       if (widget) built.entries.push({ ...layout, node, widget });
     }
   });
-  arrange(built.entries);
+  const back = built.entries.find((e) => e.kind === "button" && e.role === "back");
+  if (back) built.fragment.prepend(topBack(back));
+  const units = arrange(built.entries);
   built.modal = built.entries.filter((e) => e.shownWith).map((e) => ({ node: e.node, list: e.shownWith, bits: e.shownFor }));
+  built.modal.push(...units);
   return built;
 }
 
-// The widgets of the current screen that one mode of it uses, each shown while its drop-down is
-// on one of those modes.
+// What follows the current screen's drop-downs: the widgets that one mode of it uses, each
+// shown while its drop-down is on one of those modes, and the units named after captions.
 function showModes() {
-  for (const { node, list, bits } of state.modal) {
+  for (const { node, unit, units, list, bits } of state.modal) {
     const index = screenElement.querySelector(`select[data-widget="${CSS.escape(list)}"]`)?.selectedIndex ?? -1;
-    node.hidden = index >= 0 && index < 32 && !((bits >>> index) & 1);
+    if (unit) unit.textContent = index >= 0 && index < units.length ? ` (${units[index]})` : "";
+    else node.hidden = index >= 0 && index < 32 && !((bits >>> index) & 1);
   }
 }

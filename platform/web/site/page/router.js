@@ -49,6 +49,7 @@ function listen() {
   window.addEventListener("blur", () => { state.escapeDown = false; });
   window.addEventListener("languagechange", sendFormat);
   document.addEventListener("engcalc:format", sendFormat);
+  document.addEventListener("engcalc:precision", sendPrecision);
   window.addEventListener("hashchange", () => {
     const { name } = address();
     if (name === state.current) return;

@@ -26,6 +26,7 @@ async function startApp(attempt) {
   const reachable = !library || await loadLibrary(library);
   const drawn = state.early;
   state.app = module;
+  sendPrecision();
   listen();
   if (name === "menu" || !reachable || !openAddressed()) load("menu");
   if (!reachable) {

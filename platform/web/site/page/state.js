@@ -30,7 +30,8 @@ const state = {
   rewritten: new Set(), // input fields to mark again once the current call returns
   format: [".", ","],   // the decimal and group separators sent last
   formatSent: false,
-  modal: [],            // widgets shown for some modes only: { node, list, bits }
+  modal: [],            // what follows a drop-down: widgets shown for some modes only { node, list, bits },
+                        // units named after a caption { unit, list, units }
   // Advice on fields and answers (advice.js).
   problems: new Map(),  // output -> { fields, message }
   lastEdited: null,     // the input edited last on this screen
@@ -123,6 +124,18 @@ function preferredFormat() {
   return languageFormat.value;
 }
 
+// ---- Precision -------------------------------------------------------------------------------
+// The user's choice in localStorage["engcalc.precision"]: "standard" (the screens' roundings to
+// hundredths, the start) or "all" (those roundings skipped); the app is told it when it starts
+// and on engcalc:precision, which the setting sends when it has changed it.
+const PRECISION_KEY = "engcalc.precision";
+const PRECISIONS = ["standard", "all"];
+
+function precisionChoice() {
+  const choice = storage.text(PRECISION_KEY);
+  return PRECISIONS.includes(choice) ? choice : "standard";
+}
+
 // ---- The address -----------------------------------------------------------------------------
 // "#/SCREEN?NAME=VALUE&…": the screen's name (null when it cannot be decoded, "" when the
 // address names none), the "?…" part as it stands, and its parts decoded, [NAME, VALUE] each
@@ -166,6 +179,8 @@ const shared = {
   formatChoice,
   formatKey: FORMAT_KEY,
   chooseFormat,
+  precisionChoice,
+  precisionKey: PRECISION_KEY,
   // The separators numbers are read and written with now: { decimal, group }.
   separators() {
     const [decimal, group] = preferredFormat();
