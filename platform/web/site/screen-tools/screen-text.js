@@ -36,10 +36,12 @@ function unitChosen(list) {
   return symbol ? symbol[1] : option;
 }
 
-// A drop-down of units (its name says so) right under the field whose unit it gives.
+// A drop-down of units (its name says so) right under the field whose unit it gives (the
+// screen tools' own notes between them aside).
 function unitListOf(input) {
   const field = input.closest(".field");
-  const next = field?.nextElementSibling;
+  let next = field?.nextElementSibling;
+  while (next && next.matches(".ev")) next = next.nextElementSibling;
   const list = next?.matches(".field") ? next.querySelector(":scope > select[data-widget]") : null;
   return list && /UnitDropdown$/.test(list.dataset.widget) ? list : null;
 }
