@@ -7,13 +7,15 @@
 // it needs of the page (storage, the number format, the address) it reads from the page's state
 // (page/state.js, `shared`), handed to start(), and never works out again.
 
-import { fromLinkNumber, toLinkNumber } from "./screen-tools/link-numbers.js";
+import { fromLinkNumber, linkFor, toLinkNumber } from "./screen-tools/links.js";
 import { Currency } from "./screen-tools/calculations.js";
 import { answerLine, captionOf, entryText, screenText, unitOf } from "./screen-tools/screen-text.js";
 import { HISTORY_SIZE, RECENT_SIZE, keptStore } from "./screen-tools/kept-store.js";
-import { answersInView } from "./screen-tools/answers-in-view.js";
+import { answersInView, keepFieldInView } from "./screen-tools/answers-in-view.js";
 import { gaugeNotes } from "./screen-tools/gauge.js";
-import { decorateMenuExtras, precisionSetting, screenLink } from "./screen-tools/menu-extras.js";
+import { button, make, nextFrame } from "./screen-tools/dom.js";
+import { copy } from "./screen-tools/copy.js";
+import { decorateMenu } from "./screen-tools/menu.js";
 
 const main = document.getElementById("screen");
 const PAUSE = 2000;                // ms without an edit on a live screen's valid result: kept in the history
@@ -21,27 +23,12 @@ const PAUSE = 2000;                // ms without an edit on a live screen's vali
 // The screen shown and what this module knows of it.
 let view = { name: "", parts: [], text: "", live: false, typed: false, first: null, currency: null, pause: 0 };
 let pendingLink = null;   // { screen, parts } waiting for its screen to be drawn
-let searchIndex = null;   // screen name -> folded captions, units and options (search-index.json, built from the layouts)
-let searchIndexAsked = false;
 let page = null;          // what the page shares (start)
 // What is kept on the device, each key read in its own shape (kept-store.js). Storage full or
 // refused (private mode): the page works on without keeping anything.
 let store = null;
 const inView = answersInView(main);
 let gauges = null;        // the absolute values beside gauge pressures (start)
-
-function make(tag, attributes = {}, text) {
-  const e = document.createElement(tag);
-  for (const [k, v] of Object.entries(attributes)) e.setAttribute(k, v);
-  if (text !== undefined) e.textContent = text;
-  return e;
-}
-
-function button(text, attributes = {}) {
-  return make("button", { type: "button", class: "ev-tool", ...attributes }, text);
-}
-
-const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
 
 // ---- Number format: the separators the app is using now, as the page chooses them --------
 
@@ -65,11 +52,6 @@ function currentParts() {
   for (const input of inputs()) if (input.value !== "") parts.push([input.dataset.widget, toLinkNumber(input.value, format)]);
   for (const action of view.currency?.currentActions() ?? []) parts.push(["press", action]);
   return parts;
-}
-
-function linkFor(name, parts) {
-  const query = parts.map(([k, v]) => `${encodeURIComponent(k)}=${encodeURIComponent(v)}`).join("&");
-  return `${location.origin}${location.pathname}#/${encodeURIComponent(name)}${query ? `?${query}` : ""}`;
 }
 
 // "#/SCREEN?A=1&B=2" as { screen, parts }; null for an address without inputs.
@@ -206,34 +188,6 @@ function fillHistory(details) {
   }));
 }
 
-// ---- Copy and share ----------------------------------------------------------------------------
-
-async function copy(text, control) {
-  let done = false;
-  try {
-    await navigator.clipboard.writeText(text);
-    done = true;
-  } catch {
-    // No clipboard permission: the older way, through a selected text.
-    const area = make("textarea", { class: "ev-offscreen", readonly: "" });
-    area.value = text;
-    document.body.append(area);
-    area.select();
-    try {
-      done = document.execCommand("copy");
-    } catch {
-      done = false;
-    }
-    area.remove();
-  }
-  const status = main.querySelector(".ev-status");
-  if (status) status.textContent = done ? "Copied." : "Could not copy: select the text instead.";
-  if (control) {
-    control.dataset.copied = done ? "yes" : "no";
-    setTimeout(() => delete control.dataset.copied, 1500);
-  }
-}
-
 // ---- Decorating a screen -----------------------------------------------------------------------
 
 function markAnswers() {
@@ -284,7 +238,7 @@ function decorateScreen() {
       if (view.live) keepCalculation();
       // An answer whose inputs changed since says so.
       const stale = result.hasAttribute("data-stale") ? " (for the earlier inputs: not calculated again since)" : "";
-      copy(answerLine(result) + stale, control);
+      copy(main, answerLine(result) + stale, control);
     });
     result.append(control);
   }
@@ -294,10 +248,10 @@ function decorateScreen() {
     const all = button("Copy all", { "data-copy": "all" });
     all.addEventListener("click", () => {
       if (view.live) keepCalculation();
-      copy(screenText(main, linkFor(view.name, currentParts())), all);
+      copy(main, screenText(main, linkFor(view.name, currentParts())), all);
     });
     const link = button("Copy link", { "data-copy": "link" });
-    link.addEventListener("click", () => copy(linkFor(view.name, currentParts()), link));
+    link.addEventListener("click", () => copy(main, linkFor(view.name, currentParts()), link));
     tools.append(all, link);
     // Where the page found sharing and kept the row for it (page/state.js, data-can-share).
     if (document.documentElement.hasAttribute("data-can-share")) {
@@ -326,106 +280,6 @@ function decorateScreen() {
     last.after(tools);
   }
   markAnswers();
-}
-
-// ---- The menu: search, recent screens, number format ------------------------------------------
-
-const fold = (text) => page.fold(text);
-
-function screenButtons() {
-  return [...main.querySelectorAll('button[data-role="navigate"][data-arg]')];
-}
-
-function filterMenu(query) {
-  const wanted = fold(query);
-  let shown = 0;
-  for (const b of screenButtons()) {
-    const text = `${fold(b.textContent)}\n${(searchIndex && searchIndex[b.dataset.arg]) || ""}`;
-    b.hidden = wanted !== "" && !text.includes(wanted);
-    const star = b.nextElementSibling?.matches("button[data-favourite]") ? b.nextElementSibling : null;
-    if (star) star.hidden = b.hidden;
-    if (!b.hidden) shown += 1;
-  }
-  // A group heading stands while one of its screens does.
-  for (const h of main.querySelectorAll(":scope > h2")) {
-    let any = false;
-    for (let e = h.nextElementSibling; e && e.tagName !== "H2"; e = e.nextElementSibling) {
-      if (e.matches('button[data-role="navigate"]') && !e.hidden) any = true;
-    }
-    h.hidden = !any;
-  }
-  const none = main.querySelector(".ev-none");
-  if (none) none.hidden = shown > 0;
-}
-
-function loadSearchIndex() {
-  if (searchIndexAsked) return;
-  searchIndexAsked = true;
-  fetch(new URL("search-index.json", import.meta.url))
-    .then((answer) => (answer.ok ? answer.json() : null))
-    .then((index) => {
-      if (!index || typeof index !== "object") return;
-      searchIndex = index;
-      const box = main.querySelector("input[data-search]");
-      if (box) filterMenu(box.value);
-    })
-    .catch((error) => {
-      // Searched by the titles alone meanwhile; the next focus asks again.
-      console.info("engcalc: the search index could not be read", error);
-      searchIndexAsked = false;
-    });
-}
-
-function decorateMenu() {
-  const heading = main.querySelector("h1");
-  const buttons = screenButtons();
-  if (!heading || !buttons.length) return;
-
-  const search = make("div", { class: "ev ev-search", role: "search" });
-  const box = make("input", {
-    type: "search", "data-search": "", "aria-label": "Find a screen by name or unit",
-    placeholder: "Find a screen or unit (psi, °F…)", autocomplete: "off", spellcheck: "false",
-    enterkeyhint: "search",
-  });
-  box.addEventListener("focus", loadSearchIndex);
-  box.addEventListener("input", () => filterMenu(box.value));
-  // Escape clears the box; it is not the app's back key here.
-  box.addEventListener("keydown", (e) => { if (e.key === "Escape") e.stopPropagation(); });
-  search.append(box);
-
-  const recent = make("nav", { class: "ev ev-recent", "aria-label": "Recent screens" });
-  const byName = new Map(buttons.map((b) => [b.dataset.arg, b.textContent]));
-  const names = store.recent().filter((n) => byName.has(n));
-  // Like the menu's buttons, a recent screen replaces the history entry instead of adding one.
-  for (const name of names) recent.append(screenLink({ "data-recent": "" }, name, byName.get(name)));
-  if (!names.length) recent.append(make("span", { class: "ev-placeholder" }, "Screens you open will stand here."));
-  heading.after(search, recent);
-
-  const none = make("p", { class: "ev ev-none note", role: "status" }, "No screen matches.");
-  none.hidden = true;
-  buttons[buttons.length - 1].after(none);
-
-  const settings = make("div", { class: "ev ev-settings" });
-  const label = make("label", { class: "field" });
-  const list = make("select", { "data-format": "" });
-  for (const [value, text] of [["auto", "Follow the phone's language"], ["en", "1,234.5"], ["de", "1.234,5"]]) {
-    list.append(make("option", { value }, text));
-  }
-  list.value = page.formatChoice();
-  list.addEventListener("change", () => {
-    // Where storage is refused it holds for the session only.
-    page.chooseFormat(list.value);
-    document.dispatchEvent(new CustomEvent("engcalc:format", { detail: { format: list.value } }));
-  });
-  label.append(make("span", { class: "caption" }, "Number format"), list);
-  settings.append(label, precisionSetting(page));
-  main.append(settings);
-  // Said once, where the settings are: what needs storage is missing, not broken.
-  if (!store.keepRecent(store.recent())) {
-    main.append(make("p", { class: "ev ev-unkept note", role: "note" },
-      "This browser does not let the page keep anything, so inputs, history and recent screens are not kept."));
-  }
-  decorateMenuExtras(main, page, { box, recent });
 }
 
 // ---- Events ---------------------------------------------------------------------------------
@@ -460,7 +314,7 @@ function onScreen(name) {
   view = { name, parts: [], text: "", live: false, typed: false, first: null, currency: null, pause: 0 };
   main.dataset.everyday = "";
   if (name === "menu") {
-    decorateMenu();
+    decorateMenu(main, page, store);
   } else {
     store.keepRecent([name, ...store.recent().filter((n) => n !== name)].slice(0, RECENT_SIZE));
     view.live = computesAsTyped();
@@ -501,15 +355,6 @@ function onClick(e) {
   keepCalculation();
 }
 
-// With an on-screen keyboard up, the field typed into goes to the top, so that what follows
-// it (the next fields, the calculate button, the first answers) shows beneath.
-function keepFieldInView() {
-  const field = document.activeElement;
-  if (!(field instanceof HTMLInputElement) || !field.matches("[data-widget]") || main.hasAttribute("data-live")) return;
-  const height = window.visualViewport ? window.visualViewport.height : window.innerHeight;
-  if (height < 560) field.closest(".field")?.scrollIntoView({ block: "start" });
-}
-
 // Starts the tools on the page's state (`shared` of page/state.js). The page loads this module
 // after the first screen is drawn: it decorates that screen now, and takes the inputs of the
 // address the page was opened with (the page has put plain #/SCREEN there).
@@ -532,8 +377,8 @@ export function start(shared) {
   document.addEventListener("input", onEdit);
   document.addEventListener("change", onEdit);
   document.addEventListener("click", onClick);
-  document.addEventListener("focusin", () => setTimeout(keepFieldInView, 0));
-  window.visualViewport?.addEventListener("resize", keepFieldInView);
+  document.addEventListener("focusin", () => setTimeout(() => keepFieldInView(main), 0));
+  window.visualViewport?.addEventListener("resize", () => keepFieldInView(main));
   window.addEventListener("hashchange", (e) => {
     const hash = new URL(e.newURL).hash;
     // A link waiting for its screen belongs to its own navigation: an address that moves on to

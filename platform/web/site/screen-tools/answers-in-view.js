@@ -95,3 +95,12 @@ export function answersInView(main) {
     },
   };
 }
+
+// With an on-screen keyboard up, the field typed into goes to the top, so that what follows
+// it (the next fields, the calculate button, the first answers) shows beneath.
+export function keepFieldInView(main) {
+  const field = document.activeElement;
+  if (!(field instanceof HTMLInputElement) || !field.matches("[data-widget]") || main.hasAttribute("data-live")) return;
+  const height = window.visualViewport ? window.visualViewport.height : window.innerHeight;
+  if (height < 560) field.closest(".field")?.scrollIntoView({ block: "start" });
+}
