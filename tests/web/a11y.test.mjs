@@ -1,7 +1,8 @@
-// Accessibility of every screen as a phone shows it, in the light and the dark scheme: axe-core
-// finds no violation on the start state, after the inputs are typed (and the calculation pressed),
-// and in each mode of a screen whose mode shows other fields. The screens are taken from the built
-// site's layouts, so a new screen is checked without being named here.
+// Accessibility of every screen and article as a phone shows them, in the light and the dark
+// scheme: axe-core finds no violation on a screen's start state, with its inputs typed (and the
+// calculation pressed), with answers gone stale, in each mode that shows other fields and with a
+// field that cannot be read; on the menu also with recent screens and with a search. The screens
+// are taken from the built site's layouts, so a new screen is checked without being named here.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -130,6 +131,16 @@ describe("accessibility", { concurrency: 4 }, () => {
               await calculate(page, layout.widgets);
               await check(`${mode} "${options[index]}"`);
             }
+          }
+
+          // A field that cannot be read, marked as such.
+          const shown = [];
+          for (const w of inputs) if (await page.locator(`main [data-widget="${w.name}"]`).isVisible()) shown.push(w.name);
+          if (shown.length > 0) {
+            await type(page, shown[0], "x");
+            await frames(page, 2);
+            await calculate(page, layout.widgets);
+            await check(`${shown[0]} unreadable`);
           }
           assert.deepEqual(found, [], `axe-core violations:\n${found.join("\n")}`);
         }));
