@@ -12,8 +12,8 @@ import { openApp, pageSession, layouts, articleAddresses } from "./support.mjs";
 const AXE = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true };
 
-// A state every steam screen takes as valid (1 MPa: 200 °C is water, the saturation, the
-// enthalpy, entropy and dryness fraction all exist); any other field gets 1.
+// A state every steam screen takes as valid in each of its modes (at 1 MPa, 200 °C, 2800 kJ/kg and
+// 6.6 kJ/(kg·K) are superheated steam; 0.5 is wet steam); any other field gets 1.
 const VALUES = { PressureInput: "1", TemperatureInput: "200", EnthalpyInput: "2800", EntropyInput: "6.6",
                  QualityInput: "0.5" };
 
@@ -58,9 +58,10 @@ async function violations(page) {
   if (!(await page.evaluate(() => typeof window.axe === "object"))) await page.evaluate(AXE);
   const found = await page.evaluate(async () => {
     const seen = new Set();
+    const why = (n) => [...n.any, ...n.all, ...n.none].slice(0, 1).map((c) => ` [${c.message}]`).join("");
     const list = (result, pass) => result.violations.map((v) => ({
       id: v.id, impact: v.impact, help: `${v.help}${pass}`,
-      targets: v.nodes.map((n) => `${n.target.join(" ")}${n.any[0]?.message ? ` [${n.any[0].message}]` : ""}`)
+      targets: v.nodes.map((n) => `${n.target.join(" ")}${why(n)}`)
         .filter((t) => !seen.has(`${v.id} ${t}`) && seen.add(`${v.id} ${t}`)),
     })).filter((v) => v.targets.length > 0);
     const all = list(await window.axe.run(document, { resultTypes: ["violations"] }), "");
