@@ -7,8 +7,9 @@
 //                                              optional modules listed again, the worker restamped
 //
 // - the page's script: its parts (site/page/, PAGE_PARTS in order) joined into app.js after the
-//   menu's layout entry (BUILT), so that the first paint waits for one script; every script and
-//   stylesheet minified by esbuild;
+//   menu's layout entry (BUILT) and every other screen's layout and start state (SCREENS, each
+//   a JSON text read only when the address names its screen), so that the first paint waits for
+//   one script whichever screen it shows; every script and stylesheet minified by esbuild;
 // - index.html: the menu's markup in its <main>, rendered by the page's own renderer
 //   (page/render.js, run here on a DOM of strings) and marked with its document's key, and the
 //   optional modules the site holds listed in <meta name="engcalc-modules">;
@@ -78,6 +79,21 @@ function renderer() {
   const context = vm.createContext({ document: stringDocument() });
   const code = `${read(join(source, "page", "render.js"))}\n;({ readScreen, buildScreen, documentKey, fold });`;
   return vm.runInContext(code, context, { filename: "page/render.js" });
+}
+
+// What the page draws a screen with before the module is there (page/early.js), by name: its
+// layout document, start state and the labels its first frame writes (`first`: those whose text
+// differs from the start's), as one JSON text, parsed only for the screen the address names.
+// The menu is BUILT; a screen whose start `varies` is the module's to draw, and says only that.
+function earlyScreens(screens) {
+  const early = {};
+  for (const { layout, start, running, varies } of screens) {
+    if (layout.name === "menu") continue;
+    const first = Object.entries(running ?? {}).filter(([index, text]) => (start.texts?.[index] ?? "") !== text);
+    const entry = varies ? { varies } : { layout, start, ...(first.length ? { first: Object.fromEntries(first) } : {}) };
+    early[layout.name] = JSON.stringify(entry);
+  }
+  return early;
 }
 
 // The menu's markup into index.html's <main>, after its <noscript>, marked with the key of the
@@ -177,7 +193,8 @@ async function build(site, layoutsFile, modules) {
     else copyFileSync(join(source, file), join(site, file));
   }
   const parts = PAGE_PARTS.map((part) => `// ---- page/${part}.js\n${read(join(source, "page", `${part}.js`))}`);
-  const built = `const BUILT = JSON.parse(${JSON.stringify(JSON.stringify(menu))});\n`;
+  const built = `const BUILT = JSON.parse(${JSON.stringify(JSON.stringify(menu))});\n` +
+                `const SCREENS = ${JSON.stringify(earlyScreens(screens))};\n`;
   writeFileSync(join(site, "app.js"), await minify(built + parts.join("\n"), "esm"));
   const render = renderer();
   writeIndex(site, render, menu);
