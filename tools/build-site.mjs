@@ -77,21 +77,36 @@ async function minifyCss(code) {
 // the page's buildScreen makes it, and its document's key.
 function renderer() {
   const context = vm.createContext({ document: stringDocument() });
-  const code = `${read(join(source, "page", "render.js"))}\n;({ readScreen, buildScreen, documentKey, fold });`;
+  const code = `${read(join(source, "page", "render.js"))}\n;({ readScreen, buildScreen, documentKey, fold, ENTRY, unpackLayout });`;
   return vm.runInContext(code, context, { filename: "page/render.js" });
 }
 
-// What the page draws a screen with before the module is there (page/early.js), by name: its
-// layout document, start state and the labels its first frame writes (`first`: those whose text
-// differs from the start's), as one JSON text, parsed only for the screen the address names.
-// The menu is BUILT; a screen whose start `varies` is the module's to draw, and says only that.
-function earlyScreens(screens) {
+// What the page draws a screen with before the module is there (page/early.js), by name, as one
+// JSON text parsed only for the screen the address names: [its layout document packed (its
+// fields but the name and widgets, each widget's values in the renderer's ENTRY order, trailing
+// ones left out), its start state, the labels its first frame writes (those whose text differs
+// from the start's)]; null for a screen whose start `varies`, which is the module's to draw. The
+// menu is BUILT. The packing is checked against the page's own unpacking (page/render.js).
+function earlyScreens(screens, render) {
+  const fields = Object.keys(render.ENTRY);
   const early = {};
   for (const { layout, start, running, varies } of screens) {
     if (layout.name === "menu") continue;
+    if (varies) {
+      early[layout.name] = "null";
+      continue;
+    }
+    const { name, widgets, ...head } = layout;
+    const packed = [head, widgets.map((w) => {
+      const unknown = Object.keys(w).filter((k) => !fields.includes(k));
+      if (unknown.length) fail(`${name}: the renderer knows no widget field ${unknown.join(", ")}`);
+      const values = fields.map((f) => (Object.hasOwn(w, f) ? w[f] : null));
+      while (values.length && values.at(-1) === null) values.pop();
+      return values;
+    })];
+    if (JSON.stringify(render.unpackLayout(name, packed)) !== JSON.stringify(layout)) fail(`${name}: the packed layout does not unpack as it was`);
     const first = Object.entries(running ?? {}).filter(([index, text]) => (start.texts?.[index] ?? "") !== text);
-    const entry = varies ? { varies } : { layout, start, ...(first.length ? { first: Object.fromEntries(first) } : {}) };
-    early[layout.name] = JSON.stringify(entry);
+    early[name] = JSON.stringify([...packed, start, Object.fromEntries(first)]);
   }
   return early;
 }
@@ -193,10 +208,10 @@ async function build(site, layoutsFile, modules) {
     else copyFileSync(join(source, file), join(site, file));
   }
   const parts = PAGE_PARTS.map((part) => `// ---- page/${part}.js\n${read(join(source, "page", `${part}.js`))}`);
-  const built = `const BUILT = JSON.parse(${JSON.stringify(JSON.stringify(menu))});\n` +
-                `const SCREENS = ${JSON.stringify(earlyScreens(screens))};\n`;
-  writeFileSync(join(site, "app.js"), await minify(built + parts.join("\n"), "esm"));
   const render = renderer();
+  const built = `const BUILT = JSON.parse(${JSON.stringify(JSON.stringify(menu))});\n` +
+                `const SCREENS = ${JSON.stringify(earlyScreens(screens, render))};\n`;
+  writeFileSync(join(site, "app.js"), await minify(built + parts.join("\n"), "esm"));
   writeIndex(site, render, menu);
   writeFileSync(join(site, "layouts.json"), `${JSON.stringify({ screens })}\n`);
   writeFileSync(join(site, "search-index.json"), `${JSON.stringify(searchIndex(screens, render))}\n`);

@@ -49,7 +49,8 @@ function drawEarly() {
   }
   screenElement.replaceChildren();  // the menu that index.html holds is not this address's
   delete screenElement.dataset.screen;
-  drawEntry(JSON.parse(SCREENS[name]));
+  const packed = JSON.parse(SCREENS[name]);  // null for a screen whose start varies
+  if (packed) drawEntry({ layout: unpackLayout(name, packed), start: packed[2], first: packed[3] });
 }
 
 function drawEntry(entry) {

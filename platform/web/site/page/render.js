@@ -17,6 +17,24 @@ function readScreen(document) {
   return { ...document, widgets: document.widgets.map((w) => ({ ...ENTRY, ...w })) };
 }
 
+// A document from the packed form the build writes into the page's script (SCREENS): its fields
+// but the name and widgets, and each widget's fields as values in ENTRY's order, null for one the
+// document leaves out (tools/build-site.mjs checks that this gives each document back as it was).
+function unpackLayout(name, [head, widgets]) {
+  const fields = Object.keys(ENTRY);
+  return {
+    name,
+    ...head,
+    widgets: widgets.map((values) => {
+      const widget = {};
+      values.forEach((value, i) => {
+        if (value !== null) widget[fields[i]] = value;
+      });
+      return widget;
+    }),
+  };
+}
+
 // Whether two documents describe the same screen.
 function sameScreen(a, b) {
   return JSON.stringify(a) === JSON.stringify(b);
