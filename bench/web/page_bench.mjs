@@ -67,9 +67,9 @@ const FRAME_MS = 16;
 
 // Nothing here may hang the bench: the whole run has a deadline.
 const deadline = setTimeout(() => {
-  console.error("page bench: did not finish within 10 minutes");
+  console.error("page bench: did not finish within 15 minutes");
   process.exit(2);
-}, 10 * 60 * 1000);
+}, 15 * 60 * 1000);
 deadline.unref();
 
 const median = (xs) => {

@@ -95,8 +95,15 @@ function loadFigures() {
   }, (error) => console.info("engcalc: the figures could not be loaded; they stay hidden", error));
 }
 
+// Once figures.js is in, a figure is drawn in the next animation frame, with its last text: a
+// figure is drawn (and measured, which lays the page out) once a frame however many texts it
+// was given, and not in the event that changed it, whose answers the frame lays out anyway.
+const figuresDue = new Map();  // svg -> the text it is to be drawn with
+let figureFrame = 0;
+
 function drawFigure(svg, text) {
   figureTexts.set(svg, text);
+  figuresDue.delete(svg);
   if (!text) {
     svg.replaceChildren();
     svg.setAttribute("hidden", "");
@@ -106,8 +113,17 @@ function drawFigure(svg, text) {
     reserveFigure(svg, text);
     return;
   }
-  svg.removeAttribute("hidden");
-  figureModule.loaded.drawFigure(svg, text, figureBoxes.get(svg));
+  figuresDue.set(svg, text);
+  figureFrame ||= requestAnimationFrame(drawDueFigures);
+}
+
+function drawDueFigures() {
+  figureFrame = 0;
+  for (const [svg, text] of figuresDue) {
+    svg.removeAttribute("hidden");
+    figureModule.loaded.drawFigure(svg, text, figureBoxes.get(svg));
+  }
+  figuresDue.clear();
 }
 
 // Until figures.js has come, a figure takes the box it will be drawn in, so that nothing moves
