@@ -41,14 +41,18 @@ run: web
 	PORT=$(PORT) node platform/web/serve.mjs build/web/site
 
 # The native figures first (the every-float check among them: a minute on many cores), then the
-# page's in headless Chromium (bench/web/page_bench.mjs).
+# page's in headless Chromium (bench/web/page_bench.mjs); all of them kept in build/bench.log and
+# listed beside their goals at the end (bench/summary.mjs).
+BENCH_LOG := build/bench.log
 bench: native web node_modules/.package-lock.json
 	cmake --build --preset default --target engcalc_bench -j $(JOBS)
-	build/default/engcalc_bench
-	build/default/tools/everyfloat/everyfloat --all --threads $(EVERYFLOAT_THREADS) --cpu-goal 900
 	cmake --build --preset default --target engcalc_steam_bench -j $(JOBS)
-	bench/steam_bench.sh build/default
-	node bench/web/page_bench.mjs
+	: > $(BENCH_LOG)
+	node bench/summary.mjs run $(BENCH_LOG) build/default/engcalc_bench
+	node bench/summary.mjs run $(BENCH_LOG) build/default/tools/everyfloat/everyfloat --all --threads $(EVERYFLOAT_THREADS) --cpu-goal 900
+	node bench/summary.mjs run $(BENCH_LOG) bench/steam_bench.sh build/default
+	node bench/summary.mjs run $(BENCH_LOG) node bench/web/page_bench.mjs
+	node bench/summary.mjs table $(BENCH_LOG)
 
 # ---- Proof of exactness and robustness --------------------------------------------------
 # make everyfloat   NumberText on all 2^32 float patterns against the exact reference, and

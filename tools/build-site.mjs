@@ -7,8 +7,9 @@
 //                                              optional modules listed again, the worker restamped
 //
 // - the page's script: its parts (site/page/, PAGE_PARTS in order) joined into app.js after the
-//   menu's layout entry (BUILT), so that the first paint waits for one script; every script and
-//   stylesheet minified by esbuild;
+//   menu's layout entry (BUILT) and every other screen's layout and start state (SCREENS, each
+//   a JSON text read only when the address names its screen), so that the first paint waits for
+//   one script whichever screen it shows; every script and stylesheet minified by esbuild;
 // - index.html: the menu's markup in its <main>, rendered by the page's own renderer
 //   (page/render.js, run here on a DOM of strings) and marked with its document's key, and the
 //   optional modules the site holds listed in <meta name="engcalc-modules">;
@@ -76,8 +77,38 @@ async function minifyCss(code) {
 // the page's buildScreen makes it, and its document's key.
 function renderer() {
   const context = vm.createContext({ document: stringDocument() });
-  const code = `${read(join(source, "page", "render.js"))}\n;({ readScreen, buildScreen, documentKey, fold });`;
+  const code = `${read(join(source, "page", "render.js"))}\n;({ readScreen, buildScreen, documentKey, fold, ENTRY, unpackLayout });`;
   return vm.runInContext(code, context, { filename: "page/render.js" });
+}
+
+// What the page draws a screen with before the module is there (page/early.js), by name, as one
+// JSON text parsed only for the screen the address names: [its layout document packed (its
+// fields but the name and widgets, each widget's values in the renderer's ENTRY order, trailing
+// ones left out), its start state, the labels its first frame writes (those whose text differs
+// from the start's)]; null for a screen whose start `varies`, which is the module's to draw. The
+// menu is BUILT. The packing is checked against the page's own unpacking (page/render.js).
+function earlyScreens(screens, render) {
+  const fields = Object.keys(render.ENTRY);
+  const early = {};
+  for (const { layout, start, running, varies } of screens) {
+    if (layout.name === "menu") continue;
+    if (varies) {
+      early[layout.name] = "null";
+      continue;
+    }
+    const { name, widgets, ...head } = layout;
+    const packed = [head, widgets.map((w) => {
+      const unknown = Object.keys(w).filter((k) => !fields.includes(k));
+      if (unknown.length) fail(`${name}: the renderer knows no widget field ${unknown.join(", ")}`);
+      const values = fields.map((f) => (Object.hasOwn(w, f) ? w[f] : null));
+      while (values.length && values.at(-1) === null) values.pop();
+      return values;
+    })];
+    if (JSON.stringify(render.unpackLayout(name, packed)) !== JSON.stringify(layout)) fail(`${name}: the packed layout does not unpack as it was`);
+    const first = Object.entries(running ?? {}).filter(([index, text]) => (start.texts?.[index] ?? "") !== text);
+    early[name] = JSON.stringify([...packed, start, Object.fromEntries(first)]);
+  }
+  return early;
 }
 
 // The menu's markup into index.html's <main>, after its <noscript>, marked with the key of the
@@ -177,9 +208,10 @@ async function build(site, layoutsFile, modules) {
     else copyFileSync(join(source, file), join(site, file));
   }
   const parts = PAGE_PARTS.map((part) => `// ---- page/${part}.js\n${read(join(source, "page", `${part}.js`))}`);
-  const built = `const BUILT = JSON.parse(${JSON.stringify(JSON.stringify(menu))});\n`;
-  writeFileSync(join(site, "app.js"), await minify(built + parts.join("\n"), "esm"));
   const render = renderer();
+  const built = `const BUILT = JSON.parse(${JSON.stringify(JSON.stringify(menu))});\n` +
+                `const SCREENS = ${JSON.stringify(earlyScreens(screens, render))};\n`;
+  writeFileSync(join(site, "app.js"), await minify(built + parts.join("\n"), "esm"));
   writeIndex(site, render, menu);
   writeFileSync(join(site, "layouts.json"), `${JSON.stringify({ screens })}\n`);
   writeFileSync(join(site, "search-index.json"), `${JSON.stringify(searchIndex(screens, render))}\n`);

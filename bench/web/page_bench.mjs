@@ -4,11 +4,17 @@
 //   idle main-thread time on the power converter against an empty animation-frame loop on a
 //   static page of the same screen, and the style recalculations and layouts while idle;
 //   on every screen the menu offers, a typical number typed into its first input field, key by
-//   key: the frames from each key's event to the one whose answers changed.
+//   key: the frames from each key's event to the one whose answers changed;
+//   the same on a phone four times slower (the CPU throttled 4x), into every field of every
+//   screen of the build, the steam screens at their heaviest states too: the milliseconds from
+//   each key's event to the end of the frame that painted its answers;
+//   a cold start at each screen's address: what it loads until it is idle (gzip).
 // Both sides of a comparison are served by one server, load the same CSS, run in the same
 // browser and alternate run by run; the first runs are warm-up and discarded; each figure is
 // the median of the paired ratios.
-//   node bench/web/page_bench.mjs [--runs N] [--paint-runs N] [--warmup N]
+//   node bench/web/page_bench.mjs [--runs N] [--paint-runs N] [--warmup N] [--only PART,…]
+//                                 [--screens NAME,…]   (the screens of the slow phone's keys)
+// PART: paint, load, idle, keys, slow-keys, address (all of them unless told).
 // A missed goal is printed as MISS and listed at the end; the exit status is not 0 only when
 // the measurement itself fails.
 import { cpSync, mkdtempSync, rmSync, writeFileSync, readdirSync } from "node:fs";
@@ -22,6 +28,10 @@ function option(name, fallback) {
   const at = args.indexOf(name);
   return at >= 0 ? Number(args[at + 1]) : fallback;
 }
+const only = args.includes("--only") ? new Set(args[args.indexOf("--only") + 1].split(",")) : null;
+const measured = (part) => !only || only.has(part);
+// The screens whose keys are timed on the slow phone (every screen of the build unless told).
+const keyScreens = args.includes("--screens") ? new Set(args[args.indexOf("--screens") + 1].split(",")) : null;
 const RUNS = option("--runs", 15);
 const WARMUP = option("--warmup", 3);
 // First paints vary more from run to run than the other figures: their pairs are taken more often.
@@ -34,12 +44,32 @@ const TYPED = "12.5";
 const QUIET_FRAMES = 6;
 const PHONE = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const STEP_TIMEOUT = 20000;
+// The steam screens' heaviest states, typed key by key on the slow phone: region 3 at 25 MPa,
+// from (p, T) as the temperature is typed (3, 38, 380 °C) and from (p, h) as the enthalpy is
+// (to 2000 kJ/kg); saturation just below the critical point, by pressure and by temperature.
+const steamMode = (mode, inputs = {}) => async (page) => {
+  await page.selectOption('main select[data-widget="ModeDropdown"]', { index: mode });
+  for (const [name, text] of Object.entries(inputs)) await page.fill(`main input[data-widget="${name}"]`, text);
+};
+const HEAVIEST = [
+  { screen: "steam-properties", prepare: steamMode(0, { PressureInput: "25" }), inputs: ["TemperatureInput"], typed: "380",
+    label: "steam (p,T) region 3" },
+  { screen: "steam-properties", prepare: steamMode(1, { PressureInput: "25" }), inputs: ["EnthalpyInput"], typed: "2000",
+    label: "steam (p,h) region 3" },
+  { screen: "steam-saturation", prepare: steamMode(0), inputs: ["PressureInput"], typed: "22.06", label: "saturation near the critical point, by p" },
+  { screen: "steam-saturation", prepare: steamMode(1), inputs: ["TemperatureInput"], typed: "373.9", label: "saturation near the critical point, by T" },
+];
+
+// The slow phone: its CPU this many times slower than the machine's, and the frame the result of
+// a key must be painted within there.
+const SLOW_CPU = 4;
+const FRAME_MS = 16;
 
 // Nothing here may hang the bench: the whole run has a deadline.
 const deadline = setTimeout(() => {
-  console.error("page bench: did not finish within 10 minutes");
+  console.error("page bench: did not finish within 15 minutes");
   process.exit(2);
-}, 10 * 60 * 1000);
+}, 15 * 60 * 1000);
 deadline.unref();
 
 const median = (xs) => {
@@ -254,6 +284,148 @@ async function keystrokes(page, url, screen, { prepare = null, input: named = nu
   return samples;
 }
 
+// Keystrokes to paint on the slow phone. Installed before any page script runs: every animation
+// frame is numbered and its end noted (a message posted from within a frame is handled once that
+// frame's rendering, its paint included, is done), and whether a frame callback is running, so
+// that an answer written in a frame is painted by that frame and one written in an event
+// handler by the next.
+function paintedProbe() {
+  const raf = window.requestAnimationFrame.bind(window);
+  const ends = new MessageChannel();
+  let last = -1;
+  window.__frame = 0;
+  window.__inFrame = false;
+  window.__frameEnds = new Map();
+  ends.port1.onmessage = ({ data }) => {
+    window.__frameEnds.set(data, performance.now());
+    window.__frameEnded?.(data);
+  };
+  window.requestAnimationFrame = (callback) => raf((ts) => {
+    if (ts !== last) {
+      last = ts;
+      window.__frame += 1;
+      ends.port2.postMessage(window.__frame);
+    }
+    window.__inFrame = true;
+    try {
+      callback(ts);
+    } finally {
+      // After the callback's own microtasks, the mutation records of its writes among them.
+      queueMicrotask(() => { window.__inFrame = false; });
+    }
+  });
+}
+
+// The keys typed on one screen, each timed from its event to the end of the frame that painted
+// an answer it changed, or, when it changed none, to the end of the next frame. `prepare` may set
+// the screen up first; `inputs` names the fields typed in (each input field shown, when not
+// given), `typed` the keys. A screen with no input field has the second option of its first
+// drop-down chosen instead.
+async function paintedKeys(page, url, screen, { prepare = null, inputs = null, typed = TYPED, label = screen, file = "" } = {}) {
+  await page.goto("about:blank");
+  await page.goto(`${url}${file}#/${screen}`);
+  await page.locator(`html[data-engcalc] main[data-screen="${screen}"]`).waitFor();
+  if (prepare) await prepare(page);
+  const fields = await page.evaluate(([named, quiet]) => {
+    const answer = (node) => (node.nodeType === Node.ELEMENT_NODE ? node : node.parentElement)
+      ?.closest("output, [data-widget]:not(input):not(select), svg[data-figure]");
+    new MutationObserver((records) => {
+      const key = window.__key;
+      if (!key || key.write !== null || !records.some((r) => answer(r.target))) return;
+      key.write = window.__inFrame ? window.__frame : window.__frame + 1;
+    }).observe(document.querySelector("main"), { subtree: true, childList: true, characterData: true, attributes: true });
+    window.__frameEnded = (n) => {
+      const key = window.__key;
+      if (!key || key.ms !== undefined) return;
+      if (key.write !== null && n >= key.write) key.finish(window.__frameEnds.get(key.write) - key.t, true);
+      else if (key.write === null && n >= key.frame + quiet) key.finish(window.__frameEnds.get(key.frame + 1) - key.t, false);
+    };
+    const mark = (e) => {
+      const key = { t: e.timeStamp, frame: window.__frame, write: null };
+      key.done = new Promise((resolve) => {
+        key.finish = (ms, changed) => { key.ms = ms; resolve({ ms, changed }); };
+      });
+      window.__key = key;
+    };
+    // Frames run all along, so that each key has a frame to be painted in.
+    const loop = () => requestAnimationFrame(loop);
+    loop();
+    const main = document.querySelector("main");
+    main.addEventListener("keydown", mark, true);
+    main.addEventListener("change", (e) => { if (e.target.localName === "select") mark(e); }, true);
+    const shown = [...main.querySelectorAll("input[data-widget]")].filter((e) => e.checkVisibility());
+    const chosen = named ? named.map((n) => main.querySelector(`input[data-widget="${n}"]`)).filter(Boolean) : shown;
+    if (chosen.length) return chosen.map((e) => `input[data-widget="${e.dataset.widget}"]`);
+    const list = main.querySelector("select[data-widget]");
+    return list ? [`select[data-widget="${list.dataset.widget}"]`] : [];
+  }, [inputs, QUIET_FRAMES]);
+  const samples = [];
+  const settle = () => page.evaluate(() => window.__key.done);
+  for (const field of fields) {
+    if (field.startsWith("select")) {
+      await page.selectOption(`main ${field}`, { index: 1 });
+      samples.push({ screen: label, field, key: "option 2", ...(await settle()) });
+      continue;
+    }
+    // The field emptied first (a preset may have filled it), unmeasured.
+    await page.fill(`main ${field}`, "");
+    await page.waitForTimeout(100);
+    await page.focus(`main ${field}`);
+    for (const key of typed) {
+      await page.keyboard.press(key);
+      samples.push({ screen: label, field: field.slice(19, -2), key, ...(await settle()) });
+      await page.waitForTimeout(30);
+    }
+  }
+  return samples;
+}
+
+// A cold start (empty cache, no service worker) at `hash`: the files it loads until it is idle,
+// each with its gzip body's size; the worker, the manifest and the screen's library modules
+// (other .wasm files) are told apart.
+async function coldLoad(browser, url, hash, ready) {
+  const fetched = await withContext(browser, {}, async (page) => {
+    const urls = new Set();
+    page.on("response", (r) => urls.add(r.url()));
+    await page.goto(`${url}${hash}`);
+    await page.locator(ready).waitFor();
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForLoadState("networkidle");
+    return [...urls].filter((u) => u.startsWith(url));
+  });
+  // The icons are not the app's code or page; headless Chromium does not fetch the manifest.
+  const files = new Set([...fetched.map((u) => new URL(u).pathname.slice(1)).filter((p) => !/^icon/.test(p)),
+                         "manifest.webmanifest", "sw.js"]);
+  const sizes = new Map();
+  for (const file of [...files].sort()) {
+    const { status, bytes, encoding } = await gzipSize(`${url}${file}`);
+    if (status !== 200 || encoding !== "gzip") throw new Error(`${file}: status ${status}, encoding ${encoding}`);
+    sizes.set(file, bytes);
+  }
+  const library = [...sizes].filter(([f]) => f.endsWith(".wasm") && f !== "engcalc.wasm");
+  const page = [...sizes].filter(([f]) => !library.some(([l]) => l === f));
+  const sum = (list) => list.reduce((a, [, b]) => a + b, 0);
+  return { files, sizes, page, library, pageBytes: sum(page), libraryBytes: sum(library) };
+}
+
+// Every screen the build has (its layouts), but the menu.
+function buildScreens(url) {
+  return new Promise((resolve, reject) => {
+    get(`${url}layouts.json`, (answer) => {
+      let text = "";
+      answer.setEncoding("utf8");
+      answer.on("data", (chunk) => { text += chunk; });
+      answer.on("end", () => {
+        try {
+          resolve(JSON.parse(text).screens.map((s) => s.layout.name).filter((n) => n !== "menu"));
+        } catch (error) {
+          reject(error);
+        }
+      });
+    }).on("error", reject);
+  });
+}
+
 async function main() {
   const dir = mkdtempSync(join(tmpdir(), "engcalc-bench-"));
   let server, browser;
@@ -270,67 +442,60 @@ async function main() {
       await page.locator('main[data-screen="power"]').waitFor();
       writeFileSync(join(dir, "idle-raf.js"), "const loop = () => requestAnimationFrame(loop);\nrequestAnimationFrame(loop);\n");
       writeFileSync(join(dir, "static-power.html"), await snapshot(page, "idle-raf.js"));
+      // The browser's own share of a keystroke: the same screen, static, its answers all written
+      // with the field's text at each input.
+      writeFileSync(join(dir, "echo-keys.js"), "document.addEventListener('input', (e) => {\n" +
+        "  for (const o of document.querySelectorAll('main output')) o.textContent = e.target.value;\n});\n");
+      writeFileSync(join(dir, "static-keys.html"), await snapshot(page, "echo-keys.js"));
     });
     const staticMenu = `${server.url}static-menu.html`;
     console.log(`page bench: Chromium ${browser.version()}, ${RUNS} runs (${PAINT_RUNS} of the first paints) after ${WARMUP} warm-up runs, medians of paired ratios`);
 
     // First paint of the menu.
-    const paint = { cold: [], warm: [], app: [], ref: [] };
-    for (let run = 0; run < WARMUP + PAINT_RUNS; run++) {
-      const order = run % 2 ? [false, true] : [true, false];
-      const got = {};
-      for (const isApp of order) got[isApp] = await firstPaint(browser, isApp ? server.url : staticMenu, isApp);
-      if (run < WARMUP) continue;
-      paint.cold.push(got[true].cold / got[false].cold);
-      paint.warm.push(got[true].warm / got[false].warm);
-      paint.app.push(got[true]);
-      paint.ref.push(got[false]);
+    if (measured("paint")) {
+      const paint = { cold: [], warm: [], app: [], ref: [] };
+      for (let run = 0; run < WARMUP + PAINT_RUNS; run++) {
+        const order = run % 2 ? [false, true] : [true, false];
+        const got = {};
+        for (const isApp of order) got[isApp] = await firstPaint(browser, isApp ? server.url : staticMenu, isApp);
+        if (run < WARMUP) continue;
+        paint.cold.push(got[true].cold / got[false].cold);
+        paint.warm.push(got[true].warm / got[false].warm);
+        paint.app.push(got[true]);
+        paint.ref.push(got[false]);
     }
     const ms = (list, k) => fixed(median(list.map((x) => x[k])), 1);
     report("first paint of the menu, cold (app/static)", `${fixed(median(paint.cold))}x`, "<= 1.15x", median(paint.cold) <= 1.15,
            `app ${ms(paint.app, "cold")} ms, static ${ms(paint.ref, "cold")} ms`);
     report("first paint of the menu, warm (app/static)", `${fixed(median(paint.warm))}x`, "<= 1.10x", median(paint.warm) <= 1.10,
            `app ${ms(paint.app, "warm")} ms, static ${ms(paint.ref, "warm")} ms`);
+    }
 
     // The menu's cold load: what a first visit fetches of the app, plus the service worker, gzip
     // bodies; what the worker fetches afterwards for offline use is listed apart.
-    const fetched = await withContext(browser, {}, async (page) => {
-      const urls = new Set();
-      page.on("response", (r) => urls.add(r.url()));
-      await page.goto(server.url);
-      await page.locator('main[data-screen="menu"]').waitFor();
-      await page.evaluate(() => navigator.serviceWorker.ready);
-      return [...urls].filter((u) => u.startsWith(server.url));
-    });
-    // The icons are not the app's code or page; headless Chromium does not fetch the manifest.
-    const appFiles = new Set([...fetched.map((u) => new URL(u).pathname.slice(1)).filter((p) => !/^icon/.test(p)),
-                              "manifest.webmanifest", "sw.js"]);
-    let appBytes = 0;
-    const parts = [];
-    for (const file of [...appFiles].sort()) {
-      const { status, bytes, encoding } = await gzipSize(`${server.url}${file}`);
-      if (status !== 200 || encoding !== "gzip") throw new Error(`${file}: status ${status}, encoding ${encoding}`);
-      appBytes += bytes;
-      parts.push(`${file || "/"} ${bytes}`);
+    if (measured("load")) {
+      const menu = await coldLoad(browser, server.url, "", 'main[data-screen="menu"]');
+      let restBytes = 0;
+      const rest = readdirSync(site).filter((f) => !menu.files.has(f) && !(f === "index.html" && menu.files.has("")));
+      for (const file of rest) restBytes += (await gzipSize(`${server.url}${file}`)).bytes;
+      const bytes = menu.pageBytes + menu.libraryBytes;
+      report("cold load of the menu (gzip)", `${fixed(bytes / 1024, 1)} KB`, "<= 100 KB", bytes <= 100 * 1024,
+             `${[...menu.sizes].map(([f, b]) => `${f || "/"} ${b}`).join(", ")}; the offline copy adds ${fixed(restBytes / 1024, 1)} KB (${rest.join(" ")})`);
     }
-    let restBytes = 0;
-    const rest = readdirSync(site).filter((f) => !appFiles.has(f) && !(f === "index.html" && appFiles.has("")));
-    for (const file of rest) restBytes += (await gzipSize(`${server.url}${file}`)).bytes;
-    report("cold load of the menu (gzip)", `${fixed(appBytes / 1024, 1)} KB`, "<= 100 KB", appBytes <= 100 * 1024,
-           `${parts.join(", ")}; the offline copy adds ${fixed(restBytes / 1024, 1)} KB (${rest.join(" ")})`);
 
     // Idle main-thread time.
-    const idleRatio = [], idleApp = [], idleRef = [];
-    for (let run = 0; run < WARMUP + RUNS; run++) {
-      const order = run % 2 ? [false, true] : [true, false];
-      const got = {};
-      for (const isApp of order) {
-        got[isApp] = await idle(browser, isApp ? `${server.url}#/power` : `${server.url}static-power.html`, 'main[data-screen="power"]');
-      }
-      if (run < WARMUP) continue;
-      idleRatio.push(got[true].task / got[false].task);
-      idleApp.push(got[true]);
-      idleRef.push(got[false]);
+    if (measured("idle")) {
+      const idleRatio = [], idleApp = [], idleRef = [];
+      for (let run = 0; run < WARMUP + RUNS; run++) {
+        const order = run % 2 ? [false, true] : [true, false];
+        const got = {};
+        for (const isApp of order) {
+          got[isApp] = await idle(browser, isApp ? `${server.url}#/power` : `${server.url}static-power.html`, 'main[data-screen="power"]');
+        }
+        if (run < WARMUP) continue;
+        idleRatio.push(got[true].task / got[false].task);
+        idleApp.push(got[true]);
+        idleRef.push(got[false]);
     }
     const med = (list, k, d = 1) => fixed(median(list.map((x) => x[k])), d);
     report("idle main thread, power converter (app/rAF)", `${fixed(median(idleRatio))}x`, "<= 1.2x", median(idleRatio) <= 1.2,
@@ -340,6 +505,7 @@ async function main() {
     const layouts = Math.max(...idleApp.map((x) => x.layouts));
     report("idle style recalculations + layouts (app)", `${styles} + ${layouts}`, "0 + 0", styles === 0 && layouts === 0,
            `most in any run of ${IDLE_MS} ms; the empty loop: ${Math.max(...idleRef.map((x) => x.styles))} + ${Math.max(...idleRef.map((x) => x.layouts))}`);
+    }
 
     // Keystrokes on every screen the menu offers.
     const screens = await withContext(browser, {}, async (page) => {
@@ -347,38 +513,89 @@ async function main() {
       await page.locator('html[data-engcalc] main[data-screen="menu"]').waitFor();
       return page.locator('main[data-screen="menu"] button[data-role="navigate"]').evaluateAll((all) => all.map((b) => b.dataset.arg));
     });
-    const keys = await withContext(browser, {}, async (page) => {
-      await page.addInitScript(frameProbe);
-      const all = [];
-      for (const screen of screens) all.push(...(await keystrokes(page, server.url, screen)));
-      // The heaviest states the steam screen solves: region 3 at 25 MPa, from (p, T) as the
-      // temperature is typed (3, 38, 380 °C) and from (p, h) as the enthalpy is (to 2000 kJ/kg).
-      const steam = (mode, pressure) => async (p) => {
-        await p.selectOption('main select[data-widget="ModeDropdown"]', { index: mode });
-        await p.fill('main input[data-widget="PressureInput"]', pressure);
-      };
-      all.push(...(await keystrokes(page, server.url, "steam-properties",
-                                    { prepare: steam(0, "25"), input: "TemperatureInput", typed: "380", label: "steam (p,T) region 3" })));
-      all.push(...(await keystrokes(page, server.url, "steam-properties",
-                                    { prepare: steam(1, "25"), input: "EnthalpyInput", typed: "2000", label: "steam (p,h) region 3" })));
-      return all;
-    });
-    const region3 = keys.filter((k) => k.screen.includes("region 3") && k.changed);
-    const region3Text = region3.length
-      ? `; region 3 at 25 MPa: most ${Math.max(...region3.map((k) => k.frames))} frame, slowest ${fixed(Math.max(...region3.map((k) => k.ms)), 1)} ms`
-      : "; region 3 at 25 MPa: no answer changed";
-    const worst = Math.max(...keys.map((k) => k.frames));
-    const slowest = keys.reduce((a, b) => (b.ms > a.ms ? b : a));
-    const byScreen = new Map();
-    for (const k of keys) byScreen.set(k.screen, Math.max(byScreen.get(k.screen) || 0, k.ms));
-    const slowScreens = [...byScreen].sort((a, b) => b[1] - a[1]).slice(0, 3).map(([n, ms]) => `${n} ${fixed(ms, 1)} ms`);
-    const unchanged = keys.filter((k) => !k.changed).length;
-    const quiet = [...byScreen.keys()].filter((n) => keys.every((k) => k.screen !== n || !k.changed));
-    report("keystroke to result, every screen (frames)", `${worst}`, "<= 1", worst <= 1,
-           `most of ${keys.length} keys on ${byScreen.size} screens; slowest ${slowest.screen} ${fixed(slowest.ms, 1)} ms from the key ` +
-           `event to the DOM write (${slowScreens.join(", ")}); median ${fixed(median(keys.map((k) => k.ms)), 1)} ms; ` +
-           `${unchanged} keys changed no answer (such as the "." of ${TYPED}) and were timed to the next frame` +
-           `${quiet.length ? `; no key changed one on ${quiet.join(" ")}` : ""}${region3Text}`);
+    if (measured("keys")) {
+      const keys = await withContext(browser, {}, async (page) => {
+        await page.addInitScript(frameProbe);
+        const all = [];
+        for (const screen of screens) all.push(...(await keystrokes(page, server.url, screen)));
+        // The heaviest states the steam screen solves: region 3 at 25 MPa, from (p, T) as the
+        // temperature is typed (3, 38, 380 °C) and from (p, h) as the enthalpy is (to 2000 kJ/kg).
+        const steam = (mode, pressure) => async (p) => {
+          await p.selectOption('main select[data-widget="ModeDropdown"]', { index: mode });
+          await p.fill('main input[data-widget="PressureInput"]', pressure);
+        };
+        all.push(...(await keystrokes(page, server.url, "steam-properties",
+                                      { prepare: steam(0, "25"), input: "TemperatureInput", typed: "380", label: "steam (p,T) region 3" })));
+        all.push(...(await keystrokes(page, server.url, "steam-properties",
+                                      { prepare: steam(1, "25"), input: "EnthalpyInput", typed: "2000", label: "steam (p,h) region 3" })));
+        return all;
+      });
+      const region3 = keys.filter((k) => k.screen.includes("region 3") && k.changed);
+      const region3Text = region3.length
+        ? `; region 3 at 25 MPa: most ${Math.max(...region3.map((k) => k.frames))} frame, slowest ${fixed(Math.max(...region3.map((k) => k.ms)), 1)} ms`
+        : "; region 3 at 25 MPa: no answer changed";
+      const worst = Math.max(...keys.map((k) => k.frames));
+      const slowest = keys.reduce((a, b) => (b.ms > a.ms ? b : a));
+      const byScreen = new Map();
+      for (const k of keys) byScreen.set(k.screen, Math.max(byScreen.get(k.screen) || 0, k.ms));
+      const slowScreens = [...byScreen].sort((a, b) => b[1] - a[1]).slice(0, 3).map(([n, ms]) => `${n} ${fixed(ms, 1)} ms`);
+      const unchanged = keys.filter((k) => !k.changed).length;
+      const quiet = [...byScreen.keys()].filter((n) => keys.every((k) => k.screen !== n || !k.changed));
+      report("keystroke to result, every screen (frames)", `${worst}`, "<= 1", worst <= 1,
+             `most of ${keys.length} keys on ${byScreen.size} screens; slowest ${slowest.screen} ${fixed(slowest.ms, 1)} ms from the key ` +
+             `event to the DOM write (${slowScreens.join(", ")}); median ${fixed(median(keys.map((k) => k.ms)), 1)} ms; ` +
+             `${unchanged} keys changed no answer (such as the "." of ${TYPED}) and were timed to the next frame` +
+             `${quiet.length ? `; no key changed one on ${quiet.join(" ")}` : ""}${region3Text}`);
+    }
+
+    // The same keys and more on a slow phone: the CPU throttled, every input field of every screen
+    // the build has (each typed in its turn, the others as the earlier ones left them), and the
+    // steam screens at their heaviest states.
+    if (measured("slow-keys")) {
+      const all = [...new Set([...screens, ...(await buildScreens(server.url))])].filter((n) => !keyScreens || keyScreens.has(n));
+      let keys = await withContext(browser, {}, async (page) => {
+        await page.addInitScript(paintedProbe);
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send("Emulation.setCPUThrottlingRate", { rate: SLOW_CPU });
+        const got = [];
+        for (const screen of all) got.push(...(await paintedKeys(page, server.url, screen)));
+        for (const heavy of HEAVIEST.filter((h) => !keyScreens || keyScreens.has(h.screen))) got.push(...(await paintedKeys(page, server.url, heavy.screen, heavy)));
+        const floor = await paintedKeys(page, server.url, "power", { file: "static-keys.html", label: "static power" });
+        await cdp.detach();
+        return { got, floor };
+      });
+      const floor = keys.floor;
+      keys = keys.got;
+      const slowest = keys.reduce((a, b) => (b.ms > a.ms ? b : a));
+      const byScreen = new Map();
+      for (const k of keys) byScreen.set(k.screen, Math.max(byScreen.get(k.screen) || 0, k.ms));
+      const slowScreens = [...byScreen].sort((a, b) => b[1] - a[1]).slice(0, 4).map(([n, ms]) => `${n} ${fixed(ms, 1)} ms`);
+      const heavy = keys.filter((k) => HEAVIEST.some((h) => h.label === k.screen));
+      report(`keystroke to paint, CPU ${SLOW_CPU}x slower (slowest)`, `${fixed(slowest.ms, 1)} ms`, `<= ${FRAME_MS} ms`, slowest.ms <= FRAME_MS,
+             `slowest on ${slowest.screen}: "${slowest.key}" in ${slowest.field}; of ${keys.length} keys on ${byScreen.size} screens ` +
+             `(${all.length} of the build), median ${fixed(median(keys.map((k) => k.ms)), 1)} ms; slowest screens: ${slowScreens.join(", ")}; ` +
+             `the heaviest steam states: slowest ${fixed(Math.max(...heavy.map((k) => k.ms)), 1)} ms, ` +
+             `median ${fixed(median(heavy.map((k) => k.ms)), 1)} ms; the browser's own share, a static copy of the power ` +
+             `converter writing its answers at each key: slowest ${fixed(Math.max(...floor.map((k) => k.ms)), 1)} ms, ` +
+             `median ${fixed(median(floor.map((k) => k.ms)), 1)} ms`);
+    }
+
+    // A cold start at each screen's address: what the page loads until it is idle; a steam
+    // screen's library module comes with it and is counted apart.
+    if (measured("address")) {
+      let most = null;
+      let library = null;
+      for (const screen of await buildScreens(server.url)) {
+        const load = await coldLoad(browser, server.url, `#/${screen}`, `html[data-engcalc] main[data-screen="${screen}"]`);
+        if (load.files.has("layouts.json")) throw new Error(`a start at #/${screen} requested layouts.json`);
+        if (!most || load.pageBytes > most.pageBytes) most = { screen, ...load };
+        if (load.libraryBytes && (!library || load.libraryBytes > library.libraryBytes)) library = { screen, ...load };
+      }
+      report("cold start at a screen's address (gzip)", `${fixed(most.pageBytes / 1024, 1)} KB`, "<= 100 KB", most.pageBytes <= 100 * 1024,
+             `the largest, at #/${most.screen}: ${most.page.map(([f, b]) => `${f || "/"} ${b}`).join(", ")}` +
+             (library ? `; a steam screen adds its library module (${library.library.map(([f, b]) => `${f} ${b}`).join(", ")}: ` +
+                        `${fixed((library.pageBytes + library.libraryBytes) / 1024, 1)} KB in all at #/${library.screen})` : ""));
+    }
   } finally {
     await browser?.close();
     server?.stop();

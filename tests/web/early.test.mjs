@@ -167,6 +167,64 @@ test("offline, a screen opened by its address is drawn from the kept layouts", a
   }
 });
 
+// A cold start at a screen's address needs no request beyond the menu's: the page's one script
+// holds every screen's layout, so the first frame the browser renders already shows that
+// screen's fields, with layouts.json refused; the module then takes the screen over and it
+// computes as the runner does.
+test("a cold start at a screen's address shows that screen at the first paint, with no second request", async () => {
+  const context = await browser.newContext(PHONE);
+  try {
+    for (const [screen, steps] of [
+      ["bolt", [["type", "BDInput", "10"], ["type", "LoadAppliedInput", "1000"], ["type", "NumberInput", "4"],
+                ["type", "SafetyFactorInput", "3"], ["press", "CalculateValues"]]],
+      ["steam-properties", [["type", "PressureInput", "25"], ["type", "TemperatureInput", "380"]]],
+    ]) {
+      const { page, release } = await heldPage(context);
+      await page.route("**/layouts.json", (route) => route.abort());
+      await page.addInitScript(() => {
+        // The first animation frame is the first rendering of the page (app.js blocks it).
+        requestAnimationFrame(() => {
+          const main = document.querySelector("main");
+          window.__firstFrame = {
+            screen: main.dataset.screen,
+            fields: [...main.querySelectorAll("input[data-widget], select[data-widget], output[data-widget]")].map((e) => e.dataset.widget),
+            html: main.outerHTML,
+          };
+        });
+      });
+      await page.goto(`${server.url}#/${screen}`);
+      await page.waitForFunction(() => window.__firstFrame);
+      const first = await page.evaluate(() => window.__firstFrame);
+      assert.equal(first.screen, screen, `${screen}: the first frame shows it`);
+      for (const [, name] of steps) {
+        if (!/Values$/.test(name)) assert.ok(first.fields.includes(name), `${screen}: ${name} at the first frame (${first.fields.join(" ")})`);
+      }
+      assert.ok(!page.requested.includes("/layouts.json"), `${screen}: ${page.requested.join(" ")}`);
+      const drawn = await markEarly(page);
+      assert.equal(drawn.live, false, `${screen}: before the module`);
+      release();
+      await page.locator(`html[data-engcalc] main[data-screen="${screen}"]`).waitFor();
+      await page.waitForFunction(() => window.__taken);
+      const taken = await page.evaluate(() => window.__taken);
+      assert.ok(taken.same, `${screen}: the module built new elements`);
+      assert.equal(taken.html, drawn.html, `${screen}: the module changed what was shown`);
+      for (const [what, name, text] of steps) {
+        if (what === "type") await page.fill(`main [data-widget="${name}"]`, text);
+        else await page.click(`main [data-action="${name}"]`);
+      }
+      const expected = runnerTexts([`open ${screen}`, "frame", ...steps.map((s) => s.join(" ")), "frame", "frame"]);
+      for (const [name, text] of expected) {
+        if (!/Answer$/.test(name)) continue;
+        await page.waitForFunction(([n, t]) => document.querySelector(`main [data-widget="${n}"]`)?.textContent === t, [name, text]);
+      }
+      assert.deepEqual(page.problems, [], screen);
+      await page.close();
+    }
+  } finally {
+    await context.close();
+  }
+});
+
 test("what the user does before the module arrives reaches the app in order", async () => {
   const context = await browser.newContext(PHONE);
   try {

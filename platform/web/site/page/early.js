@@ -1,10 +1,9 @@
 // The early take-over: the page does not wait for the module to draw. The build writes each
-// screen's layout document and start state (layout_dump.cpp): the menu's into this script
-// (BUILT) and, as the renderer's markup, into index.html, every screen's into layouts.json, so
-// the menu is drawn at once; a screen the address names is drawn as soon as layouts.json has
-// come, which is fetched beside the module's own script. When the module arrives and sends the
-// same document, it takes over those elements as they are. What the user does before then is
-// kept and handed to the app in order once it is there.
+// screen's layout document and start state (layout_dump.cpp) into this script: the menu's
+// (BUILT, also as the renderer's markup in index.html) and every other screen's (SCREENS), so
+// that whichever screen the address names is drawn from the first paint on. When the module
+// arrives and sends the same document, it takes over those elements as they are. What the user
+// does before then is kept and handed to the app in order once it is there.
 
 // The screen tools offer a screen's last inputs back under its title and its earlier
 // calculations after its tools, when this device keeps them (under engcalc.kept.NAME). The page
@@ -43,37 +42,20 @@ function showScreen(screen, built) {
   }
 }
 
-// The build's entries by screen name: { layout, start, varies }.
-function readEntries(data) {
-  const entries = new Map();
-  for (const entry of Array.isArray(data?.screens) ? data.screens : []) {
-    if (typeof entry?.layout?.name === "string") entries.set(entry.layout.name, entry);
-  }
-  return entries;
-}
-
 // Draws the menu, or the screen the address names, from the build's data, with its start texts
-// and its banners, before the module has arrived. Only the menu's entry is in this script:
-// another screen's comes with layouts.json, and is drawn when that has come, unless the app has
-// by then.
+// and its banners, before the module has arrived. An address that names no screen the build
+// knows draws the menu, which the app then opens; a screen whose start varies waits for the
+// module.
 function drawEarly() {
   const { name } = address();
-  if (!name || name === "menu") {
+  if (!name || name === "menu" || !Object.hasOwn(SCREENS, name)) {
     drawEntry(BUILT);
     return;
   }
   screenElement.replaceChildren();  // the menu that index.html holds is not this address's
   delete screenElement.dataset.screen;
-  fetch("./layouts.json").then((answer) => {
-    if (!answer.ok) throw new Error(`layouts.json: ${answer.status}`);
-    return answer.json();
-  }).then((data) => {
-    // Drawn also when the module has failed meanwhile: the notice above says it is dead.
-    if (!state.app) drawEntry(readEntries(data).get(name) || BUILT);
-  }).catch((error) => {
-    // The screen waits for the module instead.
-    console.warn("engcalc: the layouts could not be read; the screen is drawn by the module", error);
-  });
+  const packed = JSON.parse(SCREENS[name]);  // null for a screen whose start varies
+  if (packed) drawEntry({ layout: unpackLayout(name, packed), start: packed[2], first: packed[3] });
 }
 
 function drawEntry(entry) {
@@ -85,6 +67,7 @@ function drawEntry(entry) {
   const start = entry.start || {};
   for (const [index, text] of Object.entries(start.texts || {})) host.showText(Number(index), text);
   for (const [index, value] of Object.entries(start.indices || {})) host.showIndex(Number(index), value);
+  drawFirstFrame(entry.first || {});
   state.written = false;
   state.changed.clear();
   for (let i = 0; i < (start.banners || 0); i++) {
@@ -93,6 +76,28 @@ function drawEntry(entry) {
     state.early.banners.push(view);
   }
   bannerSlot.replaceChildren(...state.early.banners);
+}
+
+// The answers the app's first frame writes (a steam table's row for its first pressure), drawn
+// with the screen, so that nothing moves when the app writes them: each where it reads the same
+// in the number format the app will be given (the build ran the frame in the English one). The
+// app's start writes "" there first; the page keeps the text until the end of its first frame,
+// which writes it again, and then shows what the app shows (host.js, frames.js).
+function drawFirstFrame(first) {
+  for (const [key, text] of Object.entries(first)) {
+    const index = Number(key);
+    if (!(state.widgets[index] instanceof HTMLOutputElement)) continue;
+    if (/[.,]/.test(text) && preferredFormat().join("") !== ".,") continue;
+    host.showText(index, text);
+    state.ahead.set(index, state.widgets[index]);
+  }
+}
+
+// The end of the app's first frame: an answer drawn ahead that the app has not written shows the
+// app's text, "".
+function settleAhead() {
+  for (const [index, output] of state.ahead) if (state.widgets[index] === output) showLabel(output, "");
+  state.ahead.clear();
 }
 
 // The build writes the menu's elements into index.html, rendered by buildScreen from the same

@@ -20,6 +20,7 @@ function frame() {
   const held = state.escapeDown || state.escapeLatched;
   state.escapeLatched = false;
   call(state.app._engcalc_frame, held ? 1 : 0);
+  if (state.ahead.size) settleAhead();
   state.quietFrames = state.calledWrote || held ? 0 : state.quietFrames + 1;
   if (state.quietFrames < 2) askFrame();
 }

@@ -29,6 +29,7 @@ const host = {
       state.taking = early;
       document.title = screen.name === "menu" ? "engcalc" : `${screen.title} · engcalc`;
     } else {
+      state.ahead.clear();
       showScreen(screen, buildScreen(screen));
       window.scrollTo(0, 0);
     }
@@ -48,6 +49,10 @@ const host = {
   showText(index, text) {
     const w = state.widgets[index];
     if (!w || state.taking?.touched.has(index)) return;
+    if (state.ahead.has(index)) {
+      if (text === "" && state.ahead.get(index) === w) return;  // drawn ahead of the first frame
+      state.ahead.delete(index);
+    }
     state.written = true;
     if (w instanceof HTMLInputElement) {
       if (w.value !== text) w.value = text;

@@ -17,6 +17,24 @@ function readScreen(document) {
   return { ...document, widgets: document.widgets.map((w) => ({ ...ENTRY, ...w })) };
 }
 
+// A document from the packed form the build writes into the page's script (SCREENS): its fields
+// but the name and widgets, and each widget's fields as values in ENTRY's order, null for one the
+// document leaves out (tools/build-site.mjs checks that this gives each document back as it was).
+function unpackLayout(name, [head, widgets]) {
+  const fields = Object.keys(ENTRY);
+  return {
+    name,
+    ...head,
+    widgets: widgets.map((values) => {
+      const widget = {};
+      values.forEach((value, i) => {
+        if (value !== null) widget[fields[i]] = value;
+      });
+      return widget;
+    }),
+  };
+}
+
 // Whether two documents describe the same screen.
 function sameScreen(a, b) {
   return JSON.stringify(a) === JSON.stringify(b);
@@ -77,8 +95,15 @@ function loadFigures() {
   }, (error) => console.info("engcalc: the figures could not be loaded; they stay hidden", error));
 }
 
+// Once figures.js is in, a figure is drawn in the next animation frame, with its last text: a
+// figure is drawn (and measured, which lays the page out) once a frame however many texts it
+// was given, and not in the event that changed it, whose answers the frame lays out anyway.
+const figuresDue = new Map();  // svg -> the text it is to be drawn with
+let figureFrame = 0;
+
 function drawFigure(svg, text) {
   figureTexts.set(svg, text);
+  figuresDue.delete(svg);
   if (!text) {
     svg.replaceChildren();
     svg.setAttribute("hidden", "");
@@ -88,8 +113,17 @@ function drawFigure(svg, text) {
     reserveFigure(svg, text);
     return;
   }
-  svg.removeAttribute("hidden");
-  figureModule.loaded.drawFigure(svg, text, figureBoxes.get(svg));
+  figuresDue.set(svg, text);
+  figureFrame ||= requestAnimationFrame(drawDueFigures);
+}
+
+function drawDueFigures() {
+  figureFrame = 0;
+  for (const [svg, text] of figuresDue) {
+    svg.removeAttribute("hidden");
+    figureModule.loaded.drawFigure(svg, text, figureBoxes.get(svg));
+  }
+  figuresDue.clear();
 }
 
 // Until figures.js has come, a figure takes the box it will be drawn in, so that nothing moves

@@ -22,6 +22,7 @@ const state = {
   widgets: [],          // DOM element of each widget of the current screen, by layout index
   early: null,          // the screen drawn before the module: { screen, widgets, entries, banners, queue, touched }
   taking: null,         // that screen while the app takes it over: its first texts skip what the user set
+  ahead: new Map(),     // answers drawn early as the app's first frame writes them: index -> output
   quitting: false,
   firstDrawn: false,
   shown: null,          // { name, title } of a screen drawn during the current call into the app
