@@ -45,6 +45,15 @@ const STEAM = [
    "TemperatureInput", ["PhaseAnswer", "EnthalpyAnswer", "EntropyAnswer"], ["TemperatureAnswer", "PressureAnswer"]],
   ["steam-saturation", [["select", "PressureUnitDropdown", 3], ["fill", "PressureInput", "10"]],
    "PressureInput", ["LiquidEnthalpyAnswer", "VapourEnthalpyAnswer"], ["TemperatureAnswer", "PressureAnswer"]],
+  // The steam system: the flows and powers a balance is for.
+  ["flash-steam", [["fill", "PressureInput", "1.1"], ["fill", "FlowInput", "1000"], ["fill", "VesselPressureInput", "0.2"]],
+   "VesselPressureInput", ["FlashFractionAnswer", "FlashSteamAnswer", "CondensateAnswer"], ["FlashSteamAnswer"]],
+  ["steam-turbine", [["fill", "PressureInput", "4"], ["fill", "TemperatureInput", "400"], ["fill", "OutletPressureInput", "0.4"],
+                     ["fill", "EfficiencyInput", "75"], ["fill", "FlowInput", "10000"], ["fill", "GeneratorInput", "95"]],
+   "OutletPressureInput", ["OutletTemperatureAnswer", "ShaftPowerAnswer", "ElectricPowerAnswer"], ["OutletTemperatureAnswer"]],
+  ["pipe-flow", [["select", "StateDropdown", 1], ["fill", "PressureInput", "0.8"], ["fill", "FlowInput", "5000"],
+                 ["fill", "DiameterInput", "102.3"], ["fill", "LengthInput", "100"]],
+   "LengthInput", ["VelocityAnswer", "PressureDropAnswer", "OutletPressureAnswer"], ["OutletPressureAnswer"]],
 ];
 
 for (const [screen, steps, edited, always, either] of STEAM) {
@@ -52,7 +61,7 @@ for (const [screen, steps, edited, always, either] of STEAM) {
     withPage(PHONE, async (page) => {
       const names = mainAnswers(screen);
       for (const n of always) assert.ok(names.includes(n), `${screen}: ${n} is a main answer of the layout`);
-      assert.ok(either.some((n) => names.includes(n)), `${screen}: the temperature or the pressure is a main answer`);
+      assert.ok(either.some((n) => names.includes(n)), `${screen}: one of ${either.join(", ")} is a main answer`);
       await openScreen(page, screen);
       const order = () => page.locator("main output[data-widget]").evaluateAll((os) => os.map((o) => o.dataset.widget));
       const layoutOrder = layouts().get(screen).layout.widgets.filter((w) => w.kind === "label").map((w) => w.name);
