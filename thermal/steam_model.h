@@ -147,7 +147,7 @@ struct PropertiesInputs : Units {
 struct PropertiesAnswers {
   std::string phase, pressure, temperature, density, volume, enthalpy, entropy, internalEnergy,
       cp, cv, speed, viscosity, kinematicViscosity, conductivity, prandtl, quality, message;
-  std::string_view invalid;
+  std::string invalid;
   // The state found, for the T–s diagram (valid when `message` is empty).
   if97::State state;
 };
@@ -161,7 +161,7 @@ struct SaturationAnswers {
   std::string pressure, temperature, liquidDensity, vapourDensity, liquidVolume, vapourVolume,
       liquidEnthalpy, vapourEnthalpy, latentHeat, liquidEntropy, vapourEntropy, liquidViscosity,
       vapourViscosity, liquidConductivity, vapourConductivity, surfaceTension, message;
-  std::string_view invalid;  // as PropertiesAnswers::invalid
+  std::string invalid;  // as PropertiesAnswers::invalid
   // The saturated states found, for the T–s diagram (valid when `message` is empty).
   if97::Saturation saturation;
 };

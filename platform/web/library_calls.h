@@ -1,29 +1,49 @@
-// The calls of the steam and water library as the page's library module "steam" answers them
-// (library_module.cpp) and the app asks them (library_remote.cpp): one list, a call's number
-// its place in it, one or two arguments, and the result copied out of the module's memory
-// whole (the transport properties too, keyed by the same numbers as the states, since a State
-// cannot be passed). Both sides are built by the same compiler for the same target, so the State and
-// Saturation layouts agree.
+// The calls of the steam screens' model as the page's library module "steam" answers them
+// (library_module.cpp) and the app asks them (library_remote.cpp): one list, a call's number its
+// place in it. The model, with the IF97 library it computes with, runs inside that module; the
+// app sends a call's arguments as bytes and reads its answers back from bytes, each struct
+// written and read by its one Fields function below. Both sides are built by the same compiler
+// for the same target, so a trivially copyable value (an index, a State, a point) travels as its
+// bytes; texts as their length and bytes.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
-#include "steam/if97.h"
-#include "steam/transport.h"
+#include "core/number_format.h"
+#include "thermal/steam_model.h"
+#include "thermal/steam_system_model.h"
 
 namespace engcalc::library_calls {
 
 inline constexpr std::tuple kCalls{
-    &if97::FromPT,        &if97::FromPH,        &if97::FromPS,
-    &if97::FromPX,        &if97::FromTX,        &if97::SaturationAtP,
-    &if97::SaturationAtT, &if97::SaturationPressure, &if97::SaturationTemperature,
-    &if97::TransportAtPT, &if97::TransportAtPH, &if97::TransportAtPS,
-    &if97::SaturationTransportAtP, &if97::SaturationTransportAtT,
+    &steam_screen::SteamProperties,
+    &steam_screen::SteamSaturation,
+    &steam_screen::PipeFlowOf,
+    &steam_screen::TsCurvesOf,
+    &steam_screen::TsTop,
+    &steam_screen::TsPointOf,
+    &steam_system_screen::SteamBoilerBalance,
+    &steam_system_screen::FlashSteam,
+    &steam_system_screen::PressureReducingValve,
+    &steam_system_screen::SteamHeader,
+    &steam_system_screen::Deaerator,
+    &steam_system_screen::SteamTurbine,
+    &steam_system_screen::HsDiagramOf,
 };
 inline constexpr size_t kCallCount = std::tuple_size_v<decltype(kCalls)>;
+
+// The most bytes a call's arguments and its answers may take (typed texts are short; a longer
+// input is refused with a message before it is sent).
+inline constexpr size_t kArgumentCapacity = 16384;
+inline constexpr size_t kAnswerCapacity = 32768;
 
 // The number of the call F.
 template <auto F>
@@ -39,14 +59,259 @@ constexpr int NumberOf() {
   }(std::make_index_sequence<kCallCount>{});
 }
 
-// Calls f with its one or two arguments.
+// A call's arguments as values (what the module reads) and its answer type.
 template <class F>
-auto Invoke(F f, double a, double b) {
-  if constexpr (std::is_invocable_v<F, double, double>) {
-    return f(a, b);
+struct Signature;
+template <class R, class... A>
+struct Signature<R (*)(A...)> {
+  using Result = R;
+  using Arguments = std::tuple<std::decay_t<A>...>;
+};
+
+// The fields of each struct, in one order for writing and reading; V is a ByteWriter or a
+// ByteReader, T the struct, const when written.
+template <class T, class U>
+concept Is = std::is_same_v<std::remove_const_t<T>, U>;
+
+// The base B of `t`, as const as `t`.
+template <class B, class T>
+auto& Base(T& t) {
+  if constexpr (std::is_const_v<T>) {
+    return static_cast<const B&>(t);
   } else {
-    return f(a);
+    return static_cast<B&>(t);
   }
 }
+
+template <class V>
+void Fields(V& v, Is<NumberFormat> auto& f) {
+  v(f.decimal, f.group, f.positive, f.negative, f.nan, f.positiveInfinity, f.negativeInfinity);
+}
+
+template <class V>
+void Fields(V& v, Is<steam_screen::Units> auto& u) {
+  v(u.pressureUnit, u.temperatureUnit, u.energyUnit);
+}
+template <class V>
+void Fields(V& v, Is<steam_screen::PropertiesInputs> auto& in) {
+  Fields(v, Base<steam_screen::Units>(in));
+  v(in.mode, in.pressure, in.temperature, in.enthalpy, in.entropy, in.quality);
+}
+template <class V>
+void Fields(V& v, Is<steam_screen::PropertiesAnswers> auto& a) {
+  v(a.phase, a.pressure, a.temperature, a.density, a.volume, a.enthalpy, a.entropy, a.internalEnergy, a.cp, a.cv,
+    a.speed, a.viscosity, a.kinematicViscosity, a.conductivity, a.prandtl, a.quality, a.message, a.invalid, a.state);
+}
+template <class V>
+void Fields(V& v, Is<steam_screen::SaturationInputs> auto& in) {
+  Fields(v, Base<steam_screen::Units>(in));
+  v(in.mode, in.pressure, in.temperature);
+}
+template <class V>
+void Fields(V& v, Is<steam_screen::SaturationAnswers> auto& a) {
+  v(a.pressure, a.temperature, a.liquidDensity, a.vapourDensity, a.liquidVolume, a.vapourVolume, a.liquidEnthalpy,
+    a.vapourEnthalpy, a.latentHeat, a.liquidEntropy, a.vapourEntropy, a.liquidViscosity, a.vapourViscosity,
+    a.liquidConductivity, a.vapourConductivity, a.surfaceTension, a.message, a.invalid, a.saturation);
+}
+template <class V>
+void Fields(V& v, Is<steam_screen::PipeFlowInputs> auto& in) {
+  v(in.state, in.roughnessPreset, in.pressureUnit, in.temperatureUnit, in.flowUnit, in.pressure, in.temperature,
+    in.flow, in.diameter, in.length, in.roughness, in.velocityTarget);
+}
+template <class V>
+void Fields(V& v, Is<steam_screen::PipeFlowAnswers> auto& a) {
+  v(a.density, a.viscosity, a.velocity, a.reynolds, a.friction, a.pressureDrop, a.outletPressure,
+    a.diameterForTarget, a.message, a.warning);
+}
+template <class V>
+void Fields(V& v, Is<steam_screen::TsCurves> auto& c) {
+  v(c.liquid, c.vapour, c.isobar);
+}
+
+template <class V>
+void Fields(V& v, Is<steam_system_screen::SystemUnits> auto& u) {
+  v(u.pressureUnit, u.temperatureUnit, u.energyUnit, u.flowUnit, u.powerUnit);
+}
+template <class V>
+void Fields(V& v, Is<steam_system_screen::BoilerTexts> auto& in) {
+  Fields(v, Base<steam_system_screen::SystemUnits>(in));
+  v(in.pressure, in.temperature, in.quality, in.steamFlow, in.feedPressure, in.feedTemperature, in.blowdown,
+    in.efficiency, in.steamState, in.feedwater, in.fuel, in.heatingValue);
+}
+template <class V>
+void Fields(V& v, Is<steam_system_screen::BoilerAnswers> auto& a) {
+  v(a.steamTemperature, a.steamEnthalpy, a.feedwaterEnthalpy, a.blowdownEnthalpy, a.feedwaterFlow, a.blowdownFlow,
+    a.heatOutput, a.fuelHeat, a.fuel, a.message);
+}
+template <class V>
+void Fields(V& v, Is<steam_system_screen::FlashTexts> auto& in) {
+  Fields(v, Base<steam_system_screen::SystemUnits>(in));
+  v(in.pressure, in.temperature, in.quality, in.flow, in.vesselPressure, in.inletState);
+}
+template <class V>
+void Fields(V& v, Is<steam_system_screen::FlashAnswers> auto& a) {
+  v(a.inletEnthalpy, a.vesselTemperature, a.flashFraction, a.flashSteam, a.condensate, a.flashEnthalpy,
+    a.condensateEnthalpy, a.message);
+}
+template <class V>
+void Fields(V& v, Is<steam_system_screen::ValveTexts> auto& in) {
+  Fields(v, Base<steam_system_screen::SystemUnits>(in));
+  v(in.pressure, in.temperature, in.quality, in.flow, in.outletPressure, in.targetTemperature, in.waterPressure,
+    in.waterTemperature, in.inletState, in.desuperheat);
+}
+template <class V>
+void Fields(V& v, Is<steam_system_screen::ValveAnswers> auto& a) {
+  v(a.inletEnthalpy, a.valveTemperature, a.valvePhase, a.valveQuality, a.superheat, a.waterFlow, a.outletFlow,
+    a.outletEnthalpy, a.message);
+}
+template <class V>
+void Fields(V& v, Is<steam_system_screen::HeaderInletTexts> auto& in) {
+  v(in.state, in.pressure, in.temperature, in.quality, in.flow);
+}
+template <class V>
+void Fields(V& v, Is<steam_system_screen::HeaderTexts> auto& in) {
+  Fields(v, Base<steam_system_screen::SystemUnits>(in));
+  v(in.pressure, in.inlets);
+}
+template <class V>
+void Fields(V& v, Is<steam_system_screen::HeaderAnswers> auto& a) {
+  v(a.totalFlow, a.mixedEnthalpy, a.temperature, a.phase, a.quality, a.superheat, a.message);
+}
+template <class V>
+void Fields(V& v, Is<steam_system_screen::DeaeratorTexts> auto& in) {
+  Fields(v, Base<steam_system_screen::SystemUnits>(in));
+  v(in.pressure, in.vent, in.feedwaterFlow, in.condensatePressure, in.condensateTemperature, in.condensateFlow,
+    in.waterPressure, in.waterTemperature, in.steamPressure, in.steamTemperature, in.steamState);
+}
+template <class V>
+void Fields(V& v, Is<steam_system_screen::DeaeratorAnswers> auto& a) {
+  v(a.feedwaterTemperature, a.steamFlow, a.waterFlow, a.ventFlow, a.message);
+}
+template <class V>
+void Fields(V& v, Is<steam_system_screen::TurbineTexts> auto& in) {
+  Fields(v, Base<steam_system_screen::SystemUnits>(in));
+  v(in.pressure, in.temperature, in.outletPressure, in.efficiency, in.outletTemperature, in.flow, in.power,
+    in.generator, in.inletState, in.solve, in.basis);
+}
+template <class V>
+void Fields(V& v, Is<steam_system_screen::TurbineAnswers> auto& a) {
+  v(a.inletEnthalpy, a.inletEntropy, a.isentropicEnthalpy, a.outletEnthalpy, a.outletEntropy, a.outletTemperature,
+    a.outletPhase, a.outletQuality, a.efficiency, a.flow, a.shaftPower, a.electricPower, a.steamRate, a.message,
+    a.balance, a.inletPressure, a.outletPressure);
+}
+template <class V>
+void Fields(V& v, Is<steam_system_screen::HsDiagram> auto& d) {
+  v(d.liquid, d.vapour, d.inletIsobar, d.outletIsobar, d.inlet, d.outlet, d.isentropic, d.sMin, d.sMax, d.hMin,
+    d.hMax);
+}
+
+// Writes values into `capacity` bytes at `at`; Ok() false once one did not fit (the rest is
+// then dropped).
+class ByteWriter {
+ public:
+  ByteWriter(unsigned char* at, size_t capacity) : at_(at), capacity_(capacity) {}
+
+  template <class... T>
+  void operator()(const T&... values) {
+    (Put(values), ...);
+  }
+  bool Ok() const { return ok_; }
+  size_t Size() const { return size_; }
+
+ private:
+  void Bytes(const void* from, size_t n) {
+    if (!ok_ || n > capacity_ - size_) {
+      ok_ = false;
+      return;
+    }
+    if (n > 0) std::memcpy(at_ + size_, from, n);
+    size_ += n;
+  }
+  void Length(size_t n) {
+    const uint32_t length = static_cast<uint32_t>(n);
+    if (length != n) ok_ = false;
+    Bytes(&length, sizeof length);
+  }
+  template <class T>
+  void Put(const T& value) {
+    if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
+      Length(value.size());
+      Bytes(value.data(), value.size());
+    } else if constexpr (std::is_array_v<T>) {
+      for (const auto& e : value) Put(e);
+    } else if constexpr (requires { Fields(*this, value); }) {
+      Fields(*this, value);
+    } else if constexpr (requires { value.data(); value.size(); }) {
+      static_assert(std::is_trivially_copyable_v<typename T::value_type>);
+      Length(value.size());
+      Bytes(value.data(), value.size() * sizeof(typename T::value_type));
+    } else {
+      static_assert(std::is_trivially_copyable_v<T>);
+      Bytes(&value, sizeof value);
+    }
+  }
+
+  unsigned char* at_;
+  size_t capacity_;
+  size_t size_ = 0;
+  bool ok_ = true;
+};
+
+// Reads values from `size` bytes at `at`, as ByteWriter wrote them; a string_view read is a view
+// of these bytes. Ok() false once one was not all there (the rest is then left as it was).
+class ByteReader {
+ public:
+  ByteReader(const unsigned char* at, size_t size) : at_(at), size_(size) {}
+
+  template <class... T>
+  void operator()(T&... values) {
+    (Get(values), ...);
+  }
+  // Whether every value read was there and every byte was read.
+  bool Done() const { return ok_ && used_ == size_; }
+
+ private:
+  const unsigned char* Bytes(size_t n) {
+    if (!ok_ || n > size_ - used_) {
+      ok_ = false;
+      return nullptr;
+    }
+    const unsigned char* from = at_ + used_;
+    used_ += n;
+    return from;
+  }
+  size_t Length() {
+    uint32_t length = 0;
+    if (const unsigned char* from = Bytes(sizeof length)) std::memcpy(&length, from, sizeof length);
+    return length;
+  }
+  template <class T>
+  void Get(T& value) {
+    if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
+      const size_t n = Length();
+      if (const unsigned char* from = Bytes(n)) value = T(reinterpret_cast<const char*>(from), n);
+    } else if constexpr (std::is_array_v<T>) {
+      for (auto& e : value) Get(e);
+    } else if constexpr (requires { Fields(*this, value); }) {
+      Fields(*this, value);
+    } else if constexpr (requires { value.data(); value.size(); }) {
+      using E = typename T::value_type;
+      const size_t n = Length();
+      if (n > (size_ - used_) / sizeof(E)) {
+        ok_ = false;
+        return;
+      }
+      value.resize(n);
+      if (const unsigned char* from = Bytes(n * sizeof(E)); from && n > 0) std::memcpy(value.data(), from, n * sizeof(E));
+    } else {
+      if (const unsigned char* from = Bytes(sizeof value)) std::memcpy(&value, from, sizeof value);
+    }
+  }
+
+  const unsigned char* at_;
+  size_t size_;
+  size_t used_ = 0;
+  bool ok_ = true;
+};
 
 }  // namespace engcalc::library_calls

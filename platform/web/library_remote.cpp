@@ -1,55 +1,105 @@
-// The steam and water library's functions in the page's build of the app: each asks the page's
-// library module "steam" (library_module.cpp, loaded by the page before a screen that needs it
-// opens) and gets its result copied into this module's memory. Without the library module (not
-// loaded, or no page at all, as when the layouts are written at build time) a call has no value.
+// The steam screens' model in the page's build of the app: each function sends its arguments as
+// bytes to the page's library module "steam" (library_module.cpp, loaded by the page before a
+// screen that needs it opens), which runs the model, and reads its answers back. Without the
+// library module (not loaded, or no page at all) the answers are empty but for a message.
 #include <emscripten.h>
 
-#include <optional>
+#include <cmath>
+#include <cstddef>
 
 #include "platform/web/library_calls.h"
-#include "steam/if97.h"
-#include "steam/transport.h"
 
-// 1 when the page's library module answered and `size` bytes of its result are at `out`.
-EM_JS(int, engcalc_js_call_library, (const char* library, int call, double a, double b, void* out, size_t size), {
+// The size of the answers the page's library module gave, copied to `to`; -1 when it gave none
+// or they would take more than `capacity` bytes.
+EM_JS(int, engcalc_js_call_library,
+      (const char* library, int call, const void* from, size_t size, void* to, size_t capacity), {
   const page = Module.page;
-  const result = page && page.callLibrary ? page.callLibrary(UTF8ToString(library), call, a, b, size) : null;
-  if (!result) return 0;
-  HEAPU8.set(result, out);
-  return 1;
+  const answers = page && page.callLibrary ? page.callLibrary(UTF8ToString(library), call, HEAPU8.subarray(from, from + size)) : null;
+  if (!answers || answers.length > capacity) return -1;
+  HEAPU8.set(answers, to);
+  return answers.length;
 });
 
-namespace engcalc::if97 {
+namespace engcalc {
 
 namespace {
 
 using namespace library_calls;
 
+alignas(8) unsigned char arguments[kArgumentCapacity];
+alignas(8) unsigned char answers[kAnswerCapacity];
+
+// Answers that say why there are none, where they have a message.
+template <class R>
+R Unanswered(const char* why) {
+  R r{};
+  if constexpr (requires { r.message = why; }) r.message = why;
+  if constexpr (std::is_same_v<R, double>) r = std::nan("");
+  return r;
+}
+
 // Asks the library module for call F, whose number is its place in the list of calls.
-template <auto F>
-auto Ask(double a, double b = 0) -> decltype(Invoke(F, a, b)) {
-  typename decltype(Invoke(F, a, b))::value_type value;
+template <auto F, class... A>
+typename Signature<decltype(F)>::Result Ask(const A&... values) {
+  using R = typename Signature<decltype(F)>::Result;
   constexpr int call = NumberOf<F>();
-  static_assert(call >= 0, "a call of the library that library_calls.h does not list");
-  if (engcalc_js_call_library("steam", call, a, b, &value, sizeof value) != 1) return std::nullopt;
-  return value;
+  static_assert(call >= 0, "a call of the model that library_calls.h does not list");
+  ByteWriter writer(arguments, sizeof arguments);
+  writer(values...);
+  if (!writer.Ok()) return Unanswered<R>("The inputs are too long: shorten them.");
+  const int size = engcalc_js_call_library("steam", call, arguments, writer.Size(), answers, sizeof answers);
+  R r{};
+  if (size >= 0) {
+    ByteReader reader(answers, static_cast<size_t>(size));
+    reader(r);
+    if (reader.Done()) return r;
+  }
+  return Unanswered<R>("The steam library could not compute this: reload the page.");
 }
 
 }  // namespace
 
-std::optional<State> FromPT(double p, double T) { return Ask<&FromPT>(p, T); }
-std::optional<State> FromPH(double p, double h) { return Ask<&FromPH>(p, h); }
-std::optional<State> FromPS(double p, double s) { return Ask<&FromPS>(p, s); }
-std::optional<State> FromPX(double p, double x) { return Ask<&FromPX>(p, x); }
-std::optional<State> FromTX(double T, double x) { return Ask<&FromTX>(T, x); }
-std::optional<Saturation> SaturationAtP(double p) { return Ask<&SaturationAtP>(p); }
-std::optional<Saturation> SaturationAtT(double T) { return Ask<&SaturationAtT>(T); }
-std::optional<double> SaturationPressure(double T) { return Ask<&SaturationPressure>(T); }
-std::optional<double> SaturationTemperature(double p) { return Ask<&SaturationTemperature>(p); }
-std::optional<Transport> TransportAtPT(double p, double T) { return Ask<&TransportAtPT>(p, T); }
-std::optional<Transport> TransportAtPH(double p, double h) { return Ask<&TransportAtPH>(p, h); }
-std::optional<Transport> TransportAtPS(double p, double s) { return Ask<&TransportAtPS>(p, s); }
-std::optional<SaturationTransport> SaturationTransportAtP(double p) { return Ask<&SaturationTransportAtP>(p); }
-std::optional<SaturationTransport> SaturationTransportAtT(double T) { return Ask<&SaturationTransportAtT>(T); }
+namespace steam_screen {
 
-}  // namespace engcalc::if97
+PropertiesAnswers SteamProperties(const PropertiesInputs& in, const NumberFormat& format) {
+  return Ask<&SteamProperties>(in, format);
+}
+SaturationAnswers SteamSaturation(const SaturationInputs& in, const NumberFormat& format) {
+  return Ask<&SteamSaturation>(in, format);
+}
+PipeFlowAnswers PipeFlowOf(const PipeFlowInputs& in, const NumberFormat& format) {
+  return Ask<&PipeFlowOf>(in, format);
+}
+TsCurves TsCurvesOf(double p, double top, int64_t temperatureUnit, int64_t energyUnit) {
+  return Ask<&TsCurvesOf>(p, top, temperatureUnit, energyUnit);
+}
+double TsTop(double p, double T) { return Ask<&TsTop>(p, T); }
+TsPoint TsPointOf(double s, double T, int64_t temperatureUnit, int64_t energyUnit) {
+  return Ask<&TsPointOf>(s, T, temperatureUnit, energyUnit);
+}
+
+}  // namespace steam_screen
+
+namespace steam_system_screen {
+
+BoilerAnswers SteamBoilerBalance(const BoilerTexts& in, const NumberFormat& format) {
+  return Ask<&SteamBoilerBalance>(in, format);
+}
+FlashAnswers FlashSteam(const FlashTexts& in, const NumberFormat& format) { return Ask<&FlashSteam>(in, format); }
+ValveAnswers PressureReducingValve(const ValveTexts& in, const NumberFormat& format) {
+  return Ask<&PressureReducingValve>(in, format);
+}
+HeaderAnswers SteamHeader(const HeaderTexts& in, const NumberFormat& format) { return Ask<&SteamHeader>(in, format); }
+DeaeratorAnswers Deaerator(const DeaeratorTexts& in, const NumberFormat& format) {
+  return Ask<&Deaerator>(in, format);
+}
+TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format) {
+  return Ask<&SteamTurbine>(in, format);
+}
+HsDiagram HsDiagramOf(const TurbineAnswers& answers, int64_t energyUnit) {
+  return Ask<&HsDiagramOf>(answers, energyUnit);
+}
+
+}  // namespace steam_system_screen
+
+}  // namespace engcalc

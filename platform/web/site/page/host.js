@@ -8,12 +8,15 @@ const host = {
     return /Android/i.test(navigator.userAgent);
   },
 
-  // A call of the app into a library module: the `size` bytes of its result, or null when it
-  // gave none (or is not loaded).
-  callLibrary(library, call, a, b, size) {
+  // A call of the app into a library module with the bytes of its arguments: the bytes of its
+  // answers, or null when it gave none (or is not loaded).
+  callLibrary(library, call, bytes) {
     const module = state.libraries.get(library);
-    if (!module || module.engcalc_call(call, a, b) !== 1) return null;
-    return new Uint8Array(module.memory.buffer, module.engcalc_result(), size);
+    const at = module ? module.engcalc_input(bytes.length) : 0;
+    if (!at) return null;
+    new Uint8Array(module.memory.buffer, at, bytes.length).set(bytes);
+    const size = module.engcalc_call(call, bytes.length);
+    return size > 0 ? new Uint8Array(module.memory.buffer, module.engcalc_result(), size) : null;
   },
 
   // A screen the app loaded, as its layout document (a JSON text). The screen the page drew
