@@ -34,6 +34,8 @@ constexpr Row<M> Choice(std::string_view name, std::string_view caption, std::sp
 
 class PipeFlow final : public Declared<PipeFlow>, public PipeFlowAnswers {
  public:
+  // The field the message is about, marked on the page.
+  FieldProblem Problem() const { return {invalid, message}; }
   static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Pipe flow and pressure drop";
 

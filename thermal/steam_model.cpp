@@ -628,6 +628,22 @@ std::string_view DifferenceUnit(std::string_view unit, bool gauge) {
 
 }  // namespace
 
+namespace {
+
+// The pipe-flow field of the quantity a message is about, for the page to mark.
+std::string PipeFieldOf(std::string_view quantity) {
+  constexpr std::string_view kFields[][2] = {
+      {"pressure", "PressureInput"},   {"temperature", "TemperatureInput"}, {"mass flow", "FlowInput"},
+      {"inner diameter", "DiameterInput"}, {"length", "LengthInput"},     {"roughness", "RoughnessInput"},
+      {"target velocity", "VelocityTargetInput"}};
+  for (const auto& [name, field] : kFields) {
+    if (name == quantity) return std::string(field);
+  }
+  return {};
+}
+
+}  // namespace
+
 PipeFlowAnswers PipeFlowOf(const PipeFlowInputs& in, const NumberFormat& format) {
   PipeFlowAnswers a;
   a.message = UnitProblem({in.pressureUnit, in.temperatureUnit, 0});
@@ -636,17 +652,21 @@ PipeFlowAnswers PipeFlowOf(const PipeFlowInputs& in, const NumberFormat& format)
   if (!a.message.empty()) return a;
   const Writer w({in.pressureUnit, in.temperatureUnit, 0}, format);
   Problem problem{a.message, {}};
+  const auto failed = [&] {
+    a.invalid = PipeFieldOf(problem.input);
+    return a;
+  };
   const std::optional<Inlet> inlet = ReadInlet(in, w, problem);
-  if (!inlet) return a;
+  if (!inlet) return failed();
   const std::string flowRange = "above " + w.Number(0) + " " + std::string(flowUnit->caption);
   const std::optional<double> flow = ReadPlain(in.flow, "mass flow", flowRange, w, Above, 0, problem);
-  if (!flow) return a;
+  if (!flow) return failed();
   const std::optional<double> diameter =
       ReadPlain(in.diameter, "inner diameter", "above " + w.Number(0) + " mm", w, Above, 0, problem);
-  if (!diameter) return a;
+  if (!diameter) return failed();
   const std::optional<double> length =
       ReadPlain(in.length, "length", "above " + w.Number(0) + " m", w, Above, 0, problem);
-  if (!length) return a;
+  if (!length) return failed();
   const RoughnessOption* preset = Selected(in.roughnessPreset, kRoughnessTable);
   if (preset == nullptr) {
     a.message = "Choose the pipe's roughness from the list.";
@@ -660,13 +680,13 @@ PipeFlowAnswers PipeFlowOf(const PipeFlowInputs& in, const NumberFormat& format)
     const std::optional<double> typed = ReadQuantity(
         in.roughness, "roughness", [&] { return range; }, w, [](double x) { return x; },
         [&](double x) { return x >= 0 && x < radius; }, problem);
-    if (!typed) return a;
+    if (!typed) return failed();
     roughness = *typed;
   }
   std::optional<double> target;
   if (!in.velocityTarget.empty()) {
     target = ReadPlain(in.velocityTarget, "target velocity", "above " + w.Number(0) + " m/s", w, Above, 0, problem);
-    if (!target) return a;
+    if (!target) return failed();
   }
   const double massFlow = *flow * flowUnit->kgPerSecond;
   const std::optional<PipeFlow> f =

@@ -230,6 +230,7 @@ struct PipeFlowInputs {
 struct PipeFlowAnswers {
   std::string density, viscosity, velocity, reynolds, friction, pressureDrop, outletPressure,
       diameterForTarget, message, warning;
+  std::string invalid;  // the input field the message is about (its widget name), or empty
 };
 
 PipeFlowAnswers PipeFlowOf(const PipeFlowInputs& in, const NumberFormat& format);

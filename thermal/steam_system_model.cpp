@@ -353,6 +353,13 @@ std::string Message(const Error& e, std::span<const Named> names, const Fields& 
   return Fill(pattern, NameOf(names, e.input, e.inlet), NameOf(names, e.other, e.inlet), range);
 }
 
+// The field an error is about, for the page to mark: a typed input, not a drop-down or a relation
+// of several.
+std::string InvalidField(const Error& e) {
+  if (e.input == Input::None || KindOf(e.input) == Kind::Choice) return {};
+  return steam_system::WidgetName(e.input, e.inlet);
+}
+
 // One number answer: where its text goes, its name in a message, its value in its unit, and
 // whether it is above zero by nature (so that 0 is a value lost to rounding).
 struct Number {
@@ -517,6 +524,7 @@ BoilerAnswers SteamBoilerBalance(const BoilerTexts& in, const NumberFormat& form
   const steam_system::BoilerBalance r = steam_system::BalanceBoiler(b);
   if (r.error) {
     a.message = Message(r.error, kBoilerNames, f, w);
+    a.invalid = InvalidField(r.error);
     return a;
   }
   const std::string_view flow = w.UnitOf(Kind::Flow), power = w.UnitOf(Kind::Power), energy = w.EnergyUnit();
@@ -557,6 +565,7 @@ FlashAnswers FlashSteam(const FlashTexts& in, const NumberFormat& format) {
   const steam_system::FlashBalance r = steam_system::BalanceFlash(b);
   if (r.error) {
     a.message = Message(r.error, kFlashNames, f, w);
+    a.invalid = InvalidField(r.error);
     return a;
   }
   const std::string_view flow = w.UnitOf(Kind::Flow), energy = w.EnergyUnit();
@@ -591,7 +600,10 @@ ValveAnswers PressureReducingValve(const ValveTexts& in, const NumberFormat& for
   if (in.desuperheat != 0 && in.desuperheat != 1) {
     a.message = "Choose from the list whether spray water cools the steam.";
     // An earlier input's problem comes first: the balance without spray water finds it.
-    if (const auto r = steam_system::BalanceValve(b); r.error) a.message = Message(r.error, kValveNames, f, w);
+    if (const auto r = steam_system::BalanceValve(b); r.error) {
+      a.message = Message(r.error, kValveNames, f, w);
+      a.invalid = InvalidField(r.error);
+    }
     return a;
   }
   b.desuperheat = in.desuperheat == 1;
@@ -601,6 +613,7 @@ ValveAnswers PressureReducingValve(const ValveTexts& in, const NumberFormat& for
   const steam_system::ValveBalance r = steam_system::BalanceValve(b);
   if (r.error) {
     a.message = Message(r.error, kValveNames, f, w);
+    a.invalid = InvalidField(r.error);
     return a;
   }
   const std::string_view flow = w.UnitOf(Kind::Flow), energy = w.EnergyUnit();
@@ -640,6 +653,7 @@ HeaderAnswers SteamHeader(const HeaderTexts& in, const NumberFormat& format) {
   const steam_system::HeaderBalance r = steam_system::BalanceHeader(b);
   if (r.error) {
     a.message = Message(r.error, kHeaderNames, f, w);
+    a.invalid = InvalidField(r.error);
     return a;
   }
   std::vector<Number> numbers = {
@@ -676,6 +690,7 @@ DeaeratorAnswers Deaerator(const DeaeratorTexts& in, const NumberFormat& format)
   const steam_system::DeaeratorBalance r = steam_system::BalanceDeaerator(b);
   if (r.error) {
     a.message = Message(r.error, kDeaeratorNames, f, w);
+    a.invalid = InvalidField(r.error);
     return a;
   }
   const std::string_view flow = w.UnitOf(Kind::Flow);
@@ -712,6 +727,7 @@ TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format) 
   const steam_system::TurbineBalance r = steam_system::BalanceTurbine(b);
   if (r.error) {
     a.message = Message(r.error, kTurbineNames, f, w);
+    a.invalid = InvalidField(r.error);
     return a;
   }
   const std::string_view flow = w.UnitOf(Kind::Flow), power = w.UnitOf(Kind::Power);

@@ -85,6 +85,7 @@ struct BoilerTexts : SystemUnits {
 struct BoilerAnswers {
   std::string steamTemperature, steamEnthalpy, feedwaterEnthalpy, blowdownEnthalpy, feedwaterFlow, blowdownFlow,
       heatOutput, fuelHeat, fuel, message;
+  std::string invalid;  // the input field the message is about (its widget name), or empty
 };
 
 struct FlashTexts : SystemUnits {
@@ -94,6 +95,7 @@ struct FlashTexts : SystemUnits {
 struct FlashAnswers {
   std::string inletEnthalpy, vesselTemperature, flashFraction, flashSteam, condensate, flashEnthalpy,
       condensateEnthalpy, message;
+  std::string invalid;  // the input field the message is about (its widget name), or empty
 };
 
 struct ValveTexts : SystemUnits {
@@ -104,6 +106,7 @@ struct ValveTexts : SystemUnits {
 struct ValveAnswers {
   std::string inletEnthalpy, valveTemperature, valvePhase, valveQuality, superheat, waterFlow, outletFlow,
       outletEnthalpy, message;
+  std::string invalid;  // the input field the message is about (its widget name), or empty
 };
 
 struct HeaderInletTexts {
@@ -116,6 +119,7 @@ struct HeaderTexts : SystemUnits {
 };
 struct HeaderAnswers {
   std::string totalFlow, mixedEnthalpy, temperature, phase, quality, superheat, message;
+  std::string invalid;  // the input field the message is about (its widget name), or empty
 };
 
 struct DeaeratorTexts : SystemUnits {
@@ -125,6 +129,7 @@ struct DeaeratorTexts : SystemUnits {
 };
 struct DeaeratorAnswers {
   std::string feedwaterTemperature, steamFlow, waterFlow, ventFlow, message;
+  std::string invalid;  // the input field the message is about (its widget name), or empty
 };
 
 struct TurbineTexts : SystemUnits {
@@ -134,6 +139,7 @@ struct TurbineTexts : SystemUnits {
 struct TurbineAnswers {
   std::string inletEnthalpy, inletEntropy, isentropicEnthalpy, outletEnthalpy, outletEntropy, outletTemperature,
       outletPhase, outletQuality, efficiency, flow, shaftPower, electricPower, steamRate, message;
+  std::string invalid;  // the input field the message is about (its widget name), or empty
   // The expansion found, for the h–s diagram (valid when `message` is empty).
   steam_system::TurbineBalance balance;
   double inletPressure = 0, outletPressure = 0;

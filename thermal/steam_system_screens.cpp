@@ -78,6 +78,8 @@ std::vector<std::string> FuelOptions() {
 class SteamBoilerBalance final : public Declared<SteamBoilerBalance>, public model::SystemUnits,
                                  public model::BoilerAnswers {
  public:
+  // The field the message is about, marked on the page.
+  FieldProblem Problem() const { return {invalid, message}; }
   static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Boiler balance: feedwater, blowdown, fuel";
 
@@ -152,6 +154,8 @@ class SteamBoilerBalance final : public Declared<SteamBoilerBalance>, public mod
 
 class FlashSteam final : public Declared<FlashSteam>, public model::SystemUnits, public model::FlashAnswers {
  public:
+  // The field the message is about, marked on the page.
+  FieldProblem Problem() const { return {invalid, message}; }
   static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Flash steam from hot condensate";
 
@@ -207,6 +211,8 @@ class FlashSteam final : public Declared<FlashSteam>, public model::SystemUnits,
 class PressureReducingValve final : public Declared<PressureReducingValve>, public model::SystemUnits,
                                     public model::ValveAnswers {
  public:
+  // The field the message is about, marked on the page.
+  FieldProblem Problem() const { return {invalid, message}; }
   static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Pressure reducing valve (PRV) and desuperheater";
 
@@ -304,6 +310,8 @@ constexpr std::array<Row<M>, 6> InletRows(int64_t M::*state, std::string M::*pre
 
 class SteamHeader final : public Declared<SteamHeader>, public model::SystemUnits, public model::HeaderAnswers {
  public:
+  // The field the message is about, marked on the page.
+  FieldProblem Problem() const { return {invalid, message}; }
   static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Steam header: streams mixed";
 
@@ -357,6 +365,8 @@ class SteamHeader final : public Declared<SteamHeader>, public model::SystemUnit
 
 class Deaerator final : public Declared<Deaerator>, public model::SystemUnits, public model::DeaeratorAnswers {
  public:
+  // The field the message is about, marked on the page.
+  FieldProblem Problem() const { return {invalid, message}; }
   static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Deaerator: heating steam and make-up water";
 
@@ -422,6 +432,8 @@ class Deaerator final : public Declared<Deaerator>, public model::SystemUnits, p
 
 class SteamTurbine final : public Declared<SteamTurbine>, public model::SystemUnits, public model::TurbineAnswers {
  public:
+  // The field the message is about, marked on the page.
+  FieldProblem Problem() const { return {invalid, message}; }
   static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Steam turbine: expansion and power";
 

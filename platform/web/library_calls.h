@@ -121,7 +121,7 @@ void Fields(V& v, Is<steam_screen::PipeFlowInputs> auto& in) {
 template <class V>
 void Fields(V& v, Is<steam_screen::PipeFlowAnswers> auto& a) {
   v(a.density, a.viscosity, a.velocity, a.reynolds, a.friction, a.pressureDrop, a.outletPressure,
-    a.diameterForTarget, a.message, a.warning);
+    a.diameterForTarget, a.message, a.warning, a.invalid);
 }
 template <class V>
 void Fields(V& v, Is<steam_screen::TsCurves> auto& c) {
@@ -141,7 +141,7 @@ void Fields(V& v, Is<steam_system_screen::BoilerTexts> auto& in) {
 template <class V>
 void Fields(V& v, Is<steam_system_screen::BoilerAnswers> auto& a) {
   v(a.steamTemperature, a.steamEnthalpy, a.feedwaterEnthalpy, a.blowdownEnthalpy, a.feedwaterFlow, a.blowdownFlow,
-    a.heatOutput, a.fuelHeat, a.fuel, a.message);
+    a.heatOutput, a.fuelHeat, a.fuel, a.message, a.invalid);
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::FlashTexts> auto& in) {
@@ -151,7 +151,7 @@ void Fields(V& v, Is<steam_system_screen::FlashTexts> auto& in) {
 template <class V>
 void Fields(V& v, Is<steam_system_screen::FlashAnswers> auto& a) {
   v(a.inletEnthalpy, a.vesselTemperature, a.flashFraction, a.flashSteam, a.condensate, a.flashEnthalpy,
-    a.condensateEnthalpy, a.message);
+    a.condensateEnthalpy, a.message, a.invalid);
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::ValveTexts> auto& in) {
@@ -162,7 +162,7 @@ void Fields(V& v, Is<steam_system_screen::ValveTexts> auto& in) {
 template <class V>
 void Fields(V& v, Is<steam_system_screen::ValveAnswers> auto& a) {
   v(a.inletEnthalpy, a.valveTemperature, a.valvePhase, a.valveQuality, a.superheat, a.waterFlow, a.outletFlow,
-    a.outletEnthalpy, a.message);
+    a.outletEnthalpy, a.message, a.invalid);
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::HeaderInletTexts> auto& in) {
@@ -175,7 +175,7 @@ void Fields(V& v, Is<steam_system_screen::HeaderTexts> auto& in) {
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::HeaderAnswers> auto& a) {
-  v(a.totalFlow, a.mixedEnthalpy, a.temperature, a.phase, a.quality, a.superheat, a.message);
+  v(a.totalFlow, a.mixedEnthalpy, a.temperature, a.phase, a.quality, a.superheat, a.message, a.invalid);
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::DeaeratorTexts> auto& in) {
@@ -185,7 +185,7 @@ void Fields(V& v, Is<steam_system_screen::DeaeratorTexts> auto& in) {
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::DeaeratorAnswers> auto& a) {
-  v(a.feedwaterTemperature, a.steamFlow, a.waterFlow, a.ventFlow, a.message);
+  v(a.feedwaterTemperature, a.steamFlow, a.waterFlow, a.ventFlow, a.message, a.invalid);
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::TurbineTexts> auto& in) {
@@ -196,7 +196,7 @@ void Fields(V& v, Is<steam_system_screen::TurbineTexts> auto& in) {
 template <class V>
 void Fields(V& v, Is<steam_system_screen::TurbineAnswers> auto& a) {
   v(a.inletEnthalpy, a.inletEntropy, a.isentropicEnthalpy, a.outletEnthalpy, a.outletEntropy, a.outletTemperature,
-    a.outletPhase, a.outletQuality, a.efficiency, a.flow, a.shaftPower, a.electricPower, a.steamRate, a.message,
+    a.outletPhase, a.outletQuality, a.efficiency, a.flow, a.shaftPower, a.electricPower, a.steamRate, a.message, a.invalid,
     a.balance, a.inletPressure, a.outletPressure);
 }
 template <class V>

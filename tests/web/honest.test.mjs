@@ -184,4 +184,21 @@ test("the field that makes the inputs invalid is marked, with the sentence besid
     await page.fill('main [data-widget="PressureInput"]', "30");
     await frames(page);
     assert.match((await marks()).PressureInput, /^The pressure must be/);
+
+    // The steam system screens and pipe-flow mark the field their sentence names, an inlet's too.
+    for (const [screen, typed, field] of [
+      ["flash-steam", { PressureInput: "1", FlowInput: "1000", VesselPressureInput: "2" }, "VesselPressureInput"],
+      ["steam-header", { HeaderPressureInput: "1", Inlet1PressureInput: "2", Inlet1TemperatureInput: "300",
+                         Inlet1FlowInput: "1000", Inlet2PressureInput: "2", Inlet2TemperatureInput: "5000" },
+       "Inlet2TemperatureInput"],
+      ["pipe-flow", { PressureInput: "1", TemperatureInput: "20", FlowInput: "1000", DiameterInput: "0" }, "DiameterInput"],
+    ]) {
+      await openScreen(page, screen);
+      await fill(page, typed);
+      await frames(page);
+      const sentence = await text(page, "MessageAnswer");
+      assert.notEqual(sentence, "", `${screen}: a message`);
+      const marked = Object.entries(await marks()).filter(([, m]) => m !== "");
+      assert.deepEqual(marked, [[field, sentence]], `${screen}: ${field} marked with the sentence`);
+    }
   }));
