@@ -370,16 +370,6 @@ std::optional<State> Solve(const PropertiesInputs& in, const Writer& w, Problem&
   return std::nullopt;
 }
 
-std::string_view PhaseText(Phase phase) {
-  switch (phase) {
-    case Phase::WetSteam: return "wet steam";
-    case Phase::Supercritical: return "supercritical fluid";
-    case Phase::CompressedLiquid: return "compressed liquid";
-    case Phase::SuperheatedSteam: return "superheated steam";
-  }
-  return {};
-}
-
 // One number answer: where its text goes, its name in a message, its value in the selected
 // unit, its unit, and whether it is above zero by nature (so that 0 is a value lost to rounding).
 template <class Answers>
@@ -716,30 +706,34 @@ PipeFlowAnswers PipeFlowOf(const PipeFlowInputs& in, const NumberFormat& format)
 
 namespace {
 
-// The saturation curve in kelvin, computed once: closer steps near the critical point, where
-// the two branches turn into each other.
-struct Curve {
-  std::vector<TsPoint> liquid, vapour;
-};
-
-const Curve& SaturationCurve() {
-  static const Curve curve = [] {
-    Curve c;
-    constexpr int kSteps = 48;
-    for (int i = 0; i <= kSteps; ++i) {
-      const double f = static_cast<double>(i) / kSteps;
-      const double t = if97::kCriticalTemperature - (if97::kCriticalTemperature - if97::kMinTemperature) * (1 - f) * (1 - f);
-      if (const std::optional<if97::Saturation> sat = if97::SaturationAtT(t)) {
-        c.liquid.push_back({sat->liquid.s, t});
-        c.vapour.push_back({sat->vapour.s, t});
-      }
-    }
-    return c;
-  }();
+// The saturation curve in kelvin, computed once.
+const SaturationBranches<TsPoint>& SaturationCurve() {
+  static const SaturationBranches<TsPoint> curve =
+      SaturationBranchesOf<TsPoint>(48, [](const if97::State& state, double T) { return TsPoint{state.s, T}; });
   return curve;
 }
 
 }  // namespace
+
+std::string_view PhaseText(if97::Phase phase) {
+  switch (phase) {
+    case if97::Phase::WetSteam: return "wet steam";
+    case if97::Phase::Supercritical: return "supercritical fluid";
+    case if97::Phase::CompressedLiquid: return "compressed liquid";
+    case if97::Phase::SuperheatedSteam: return "superheated steam";
+  }
+  return {};
+}
+
+std::vector<if97::Saturation> SaturationSteps(int steps) {
+  std::vector<if97::Saturation> states;
+  for (int i = 0; i <= steps; ++i) {
+    const double f = static_cast<double>(i) / steps;
+    const double t = if97::kCriticalTemperature - (if97::kCriticalTemperature - if97::kMinTemperature) * (1 - f) * (1 - f);
+    if (const std::optional<if97::Saturation> sat = if97::SaturationAtT(t)) states.push_back(*sat);
+  }
+  return states;
+}
 
 namespace {
 

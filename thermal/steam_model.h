@@ -258,4 +258,29 @@ double TsTop(double p, double T);
 // A state's point in the units.
 TsPoint TsPointOf(double s, double T, int64_t temperatureUnit, int64_t energyUnit);
 
+// A phase as the answers name it: "wet steam", "supercritical fluid", "compressed liquid",
+// "superheated steam".
+std::string_view PhaseText(if97::Phase phase);
+
+// The saturation states a diagram draws its curve through: `steps` steps from the triple point
+// to the critical point, closer near the top, where the liquid and vapour branches turn into
+// each other.
+std::vector<if97::Saturation> SaturationSteps(int steps);
+
+// A diagram's saturation curve in `steps` steps: its liquid and vapour branches, each state's
+// point as point(state, T) makes it.
+template <class Point>
+struct SaturationBranches {
+  std::vector<Point> liquid, vapour;
+};
+template <class Point, class MakePoint>
+SaturationBranches<Point> SaturationBranchesOf(int steps, MakePoint point) {
+  SaturationBranches<Point> c;
+  for (const if97::Saturation& sat : SaturationSteps(steps)) {
+    c.liquid.push_back(point(sat.liquid, sat.T));
+    c.vapour.push_back(point(sat.vapour, sat.T));
+  }
+  return c;
+}
+
 }  // namespace engcalc::steam_screen

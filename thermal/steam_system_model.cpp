@@ -17,6 +17,7 @@ namespace {
 
 using if97::Phase;
 using steam_screen::kEnergyUnitTable;
+using steam_screen::PhaseText;
 using steam_screen::kPressureUnitTable;
 using steam_screen::kTemperatureUnitTable;
 using steam_system::Error;
@@ -396,16 +397,6 @@ std::string WriteNumbers(const std::vector<Number>& numbers, const Writer& w) {
   return {};
 }
 
-std::string_view PhaseText(Phase phase) {
-  switch (phase) {
-    case Phase::WetSteam: return "wet steam";
-    case Phase::Supercritical: return "supercritical fluid";
-    case Phase::CompressedLiquid: return "compressed liquid";
-    case Phase::SuperheatedSteam: return "superheated steam";
-  }
-  return {};
-}
-
 // The unit of the fuel per hour by its heating value's row: kg/h, ℓ/h, N㎥/h; kW for electricity.
 std::string FuelUnit(int64_t fuel) {
   const FuelRow* row = TableRow(FuelRows(), fuel);
@@ -745,27 +736,10 @@ TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format) 
 
 namespace {
 
-// The saturation curve in kJ, computed once: liquid and vapour from the triple point to the
-// critical point, closer steps near the top where the branches turn into each other.
-struct HsCurve {
-  std::vector<HsPoint> liquid, vapour;
-};
-
-const HsCurve& SaturationCurve() {
-  static const HsCurve curve = [] {
-    HsCurve c;
-    constexpr int kSteps = 60;
-    for (int i = 0; i <= kSteps; ++i) {
-      const double f = static_cast<double>(i) / kSteps;
-      const double t =
-          if97::kCriticalTemperature - (if97::kCriticalTemperature - if97::kMinTemperature) * (1 - f) * (1 - f);
-      if (const std::optional<if97::Saturation> sat = if97::SaturationAtT(t)) {
-        c.liquid.push_back({sat->liquid.s, sat->liquid.h});
-        c.vapour.push_back({sat->vapour.s, sat->vapour.h});
-      }
-    }
-    return c;
-  }();
+// The saturation curve in kJ, computed once.
+const steam_screen::SaturationBranches<HsPoint>& SaturationCurve() {
+  static const steam_screen::SaturationBranches<HsPoint> curve = steam_screen::SaturationBranchesOf<HsPoint>(
+      60, [](const if97::State& state, double) { return HsPoint{state.s, state.h}; });
   return curve;
 }
 
@@ -784,7 +758,7 @@ HsDiagram HsDiagramOf(const TurbineAnswers& answers, int64_t energyUnit) {
   const double h0 = std::min(r.isentropicEnthalpy, r.outletEnthalpy), h1 = r.inletEnthalpy;
   const double dh = std::max(h1 - h0, 20.0);
   double hMin = h0 - 0.3 * dh, hMax = h1 + 0.2 * dh;
-  const HsCurve& curve = SaturationCurve();
+  const auto& curve = SaturationCurve();
   double below = hMin;
   for (size_t i = 1; i < curve.vapour.size(); ++i) {
     // The vapour line's enthalpy at the outlet's entropy, where it crosses below the outlet.
