@@ -16,7 +16,6 @@ namespace {
 using if97::Phase;
 using if97::State;
 
-constexpr double kAtmosphere = 0.101325;  // MPa, the zero of a gauge pressure
 
 // The row of a table that a drop-down's index selects, or none.
 template <class Row, std::size_t N>
@@ -27,36 +26,13 @@ const Row* Selected(int64_t index, const Row (&rows)[N]) {
 constexpr bool kLow = true, kHigh = false;
 
 // The units of one screen, able to read and write its quantities.
-class Writer {
+class Writer : public UnitConversions {
  public:
   // `units` selects a row of each table (UnitProblem says when it does not).
   Writer(const Units& units, const NumberFormat& format)
-      : pressure_(kPressureUnitTable[units.pressureUnit]),
-        temperature_(kTemperatureUnitTable[units.temperatureUnit]),
-        energy_(kEnergyUnitTable[units.energyUnit]),
-        format_(format) {}
+      : UnitConversions(kPressureUnitTable[units.pressureUnit], kTemperatureUnitTable[units.temperatureUnit],
+                        kEnergyUnitTable[units.energyUnit], format) {}
 
-  double PressureFromUnit(double value) const {
-    const double p = value * pressure_.mpa;
-    return pressure_.gauge ? p + kAtmosphere : p;
-  }
-  double PressureToUnit(double mpa) const { return (pressure_.gauge ? mpa - kAtmosphere : mpa) / pressure_.mpa; }
-  double TemperatureFromUnit(double value) const {
-    return (value - temperature_.origin) / temperature_.perKelvin + temperature_.kelvinAtOrigin;
-  }
-  double TemperatureToUnit(double kelvin) const {
-    return (kelvin - temperature_.kelvinAtOrigin) * temperature_.perKelvin + temperature_.origin;
-  }
-  double EnergyFromUnit(double value) const { return value * energy_.kj; }
-  double EnergyToUnit(double kj) const { return kj / energy_.kj; }
-
-  std::string_view PressureUnit() const { return pressure_.caption; }
-  std::string_view TemperatureUnit() const { return temperature_.caption; }
-  std::string_view EnergyUnit() const { return energy_.energy; }
-  std::string_view EntropyUnit() const { return energy_.entropy; }
-  bool Gauge() const { return pressure_.gauge; }
-
-  std::string Number(double value) const { return NumberText(static_cast<float>(value), format_); }
   std::string With(double value, std::string_view unit) const { return Number(value) + " " + std::string(unit); }
   std::string Pressure(double mpa) const { return With(PressureToUnit(mpa), PressureUnit()); }
 
@@ -93,14 +69,6 @@ class Writer {
     return Inside(EnergyToUnit(kj), low, [&](double t) { return allowed(EnergyFromUnit(t)); }) + " " +
            std::string(unit);
   }
-
-  const NumberFormat& format() const { return format_; }
-
- private:
-  const steam_screen::PressureUnit& pressure_;
-  const steam_screen::TemperatureUnit& temperature_;
-  const steam_screen::EnergyUnit& energy_;
-  const NumberFormat& format_;
 };
 
 // "a", "a and b", "a, b and c".

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/number_format.h"
+#include "core/number_rules.h"
 #include "steam/if97.h"
 #include "steam/transport.h"
 
@@ -56,6 +57,46 @@ struct EnergyUnit {
 inline constexpr EnergyUnit kEnergyUnitTable[] = {
     {"kJ/kg and kJ/(kg·K)", "kJ/kg", "kJ/(kg·K)", 1.0},
     {"kcal/kg and kcal/(kg·K)", "kcal/kg", "kcal/(kg·K)", 4.1868},
+};
+
+inline constexpr double kAtmosphere = 0.101325;  // MPa, the zero of a gauge pressure
+
+// A screen's selected pressure, temperature and energy units: conversions between them and the
+// formulation's (MPa, K, kJ), their captions, and numbers written in the screen's format.
+class UnitConversions {
+ public:
+  UnitConversions(const PressureUnit& pressure, const TemperatureUnit& temperature, const EnergyUnit& energy,
+                  const NumberFormat& format)
+      : pressure_(pressure), temperature_(temperature), energy_(energy), format_(format) {}
+
+  double PressureFromUnit(double value) const {
+    const double p = value * pressure_.mpa;
+    return pressure_.gauge ? p + kAtmosphere : p;
+  }
+  double PressureToUnit(double mpa) const { return (pressure_.gauge ? mpa - kAtmosphere : mpa) / pressure_.mpa; }
+  double TemperatureFromUnit(double value) const {
+    return (value - temperature_.origin) / temperature_.perKelvin + temperature_.kelvinAtOrigin;
+  }
+  double TemperatureToUnit(double kelvin) const {
+    return (kelvin - temperature_.kelvinAtOrigin) * temperature_.perKelvin + temperature_.origin;
+  }
+  double EnergyFromUnit(double value) const { return value * energy_.kj; }
+  double EnergyToUnit(double kj) const { return kj / energy_.kj; }
+
+  std::string_view PressureUnit() const { return pressure_.caption; }
+  std::string_view TemperatureUnit() const { return temperature_.caption; }
+  std::string_view EnergyUnit() const { return energy_.energy; }
+  std::string_view EntropyUnit() const { return energy_.entropy; }
+  bool Gauge() const { return pressure_.gauge; }
+
+  std::string Number(double value) const { return NumberText(static_cast<float>(value), format_); }
+  const NumberFormat& format() const { return format_; }
+
+ protected:
+  const steam_screen::PressureUnit& pressure_;
+  const steam_screen::TemperatureUnit& temperature_;
+  const steam_screen::EnergyUnit& energy_;
+  const NumberFormat& format_;
 };
 
 // What a steam-properties state is given by; the value is the ModeDropdown index.
