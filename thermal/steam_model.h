@@ -99,6 +99,13 @@ class UnitConversions {
   const NumberFormat& format_;
 };
 
+// A ModeDropdown option: the mode it selects and its caption.
+template <class Mode>
+struct ModeOption {
+  Mode mode;
+  std::string_view caption;
+};
+
 // What a steam-properties state is given by; the value is the ModeDropdown index.
 enum class PropertiesMode : int64_t {
   PressureTemperature,
@@ -107,10 +114,7 @@ enum class PropertiesMode : int64_t {
   PressureQuality,
   TemperatureQuality,
 };
-struct PropertiesModeOption {
-  PropertiesMode mode;
-  std::string_view caption;
-};
+using PropertiesModeOption = ModeOption<PropertiesMode>;
 inline constexpr PropertiesModeOption kPropertiesModeTable[] = {
     {PropertiesMode::PressureTemperature, "Pressure and temperature"},
     {PropertiesMode::PressureEnthalpy, "Pressure and enthalpy"},
@@ -124,10 +128,7 @@ enum class SaturationMode : int64_t {
   ByPressure,
   ByTemperature,
 };
-struct SaturationModeOption {
-  SaturationMode mode;
-  std::string_view caption;
-};
+using SaturationModeOption = ModeOption<SaturationMode>;
 inline constexpr SaturationModeOption kSaturationModeTable[] = {
     {SaturationMode::ByPressure, "By pressure"},
     {SaturationMode::ByTemperature, "By temperature"},
@@ -144,6 +145,9 @@ constexpr CaptionList<N> Captions(const Row (&rows)[N]) {
   for (std::size_t i = 0; i < N; ++i) captions.values[i] = rows[i].caption;
   return captions;
 }
+// A table's drop-down options: an array of its captions, in index order.
+template <const auto& rows>
+inline constexpr CaptionList kCaptionsOf = Captions(rows);
 
 // Each mode table lists its enum's values in order, so an index is a mode.
 template <class Row, std::size_t N>
@@ -155,20 +159,13 @@ constexpr bool InEnumOrder(const Row (&rows)[N]) {
 }
 static_assert(InEnumOrder(kPropertiesModeTable) && InEnumOrder(kSaturationModeTable));
 
-namespace detail {
-inline constexpr CaptionList kPressureUnits = Captions(kPressureUnitTable);
-inline constexpr CaptionList kTemperatureUnits = Captions(kTemperatureUnitTable);
-inline constexpr CaptionList kEnergyUnitOptions = Captions(kEnergyUnitTable);
-inline constexpr CaptionList kPropertiesModes = Captions(kPropertiesModeTable);
-inline constexpr CaptionList kSaturationModes = Captions(kSaturationModeTable);
-}  // namespace detail
 
-// Drop-down options, in index order (arrays of the tables' captions).
-inline constexpr const auto& kPressureUnits = detail::kPressureUnits.values;
-inline constexpr const auto& kTemperatureUnits = detail::kTemperatureUnits.values;
-inline constexpr const auto& kEnergyUnitOptions = detail::kEnergyUnitOptions.values;
-inline constexpr const auto& kPropertiesModes = detail::kPropertiesModes.values;
-inline constexpr const auto& kSaturationModes = detail::kSaturationModes.values;
+// Drop-down options, in index order.
+inline constexpr const auto& kPressureUnits = kCaptionsOf<kPressureUnitTable>.values;
+inline constexpr const auto& kTemperatureUnits = kCaptionsOf<kTemperatureUnitTable>.values;
+inline constexpr const auto& kEnergyUnitOptions = kCaptionsOf<kEnergyUnitTable>.values;
+inline constexpr const auto& kPropertiesModes = kCaptionsOf<kPropertiesModeTable>.values;
+inline constexpr const auto& kSaturationModes = kCaptionsOf<kSaturationModeTable>.values;
 
 // The selected indices of the three unit drop-downs.
 struct Units {
@@ -250,14 +247,9 @@ inline constexpr RoughnessOption kRoughnessTable[] = {
 };
 inline constexpr int64_t kOtherRoughness = 5;
 
-namespace detail {
-inline constexpr CaptionList kFlowUnits = Captions(kFlowUnitTable);
-inline constexpr CaptionList kPipeStates = Captions(kPipeStateTable);
-inline constexpr CaptionList kRoughnesses = Captions(kRoughnessTable);
-}  // namespace detail
-inline constexpr const auto& kFlowUnits = detail::kFlowUnits.values;
-inline constexpr const auto& kPipeStates = detail::kPipeStates.values;
-inline constexpr const auto& kRoughnesses = detail::kRoughnesses.values;
+inline constexpr const auto& kFlowUnits = kCaptionsOf<kFlowUnitTable>.values;
+inline constexpr const auto& kPipeStates = kCaptionsOf<kPipeStateTable>.values;
+inline constexpr const auto& kRoughnesses = kCaptionsOf<kRoughnessTable>.values;
 
 struct PipeFlowInputs {
   int64_t state = 0, roughnessPreset = 0;
