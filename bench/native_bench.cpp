@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/registry.h"
+#include "bench/median_collector.h"
 #include "platform/headless/script_runner.h"
 #include "platform/null_host.h"
 
@@ -274,16 +275,9 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("16 formattings", Bench<SixteenFormattingsOp>, SixteenFormattingsOp{});
 
   std::vector<char*> args(argv, argv + argc);
-  std::string repetitions = "--benchmark_repetitions=5";
   std::string minTime = "--benchmark_min_time=0.1";
-  std::string aggregates = "--benchmark_report_aggregates_only=true";
-  std::string warmup = "--benchmark_min_warmup_time=0.05";
-  args.push_back(repetitions.data());
   args.push_back(minTime.data());
-  args.push_back(aggregates.data());
-  args.push_back(warmup.data());
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
+  engcalc::InitialiseBenchmarks(args);
   benchmark::RunSpecifiedBenchmarks();
 
   struct Pair {

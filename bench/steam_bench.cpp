@@ -80,14 +80,7 @@ int main(int argc, char** argv) {
     else args.push_back(argv[i]);
   }
   for (const Set& set : Sets()) benchmark::RegisterBenchmark(std::string(set.name).c_str(), Bench, &set);
-  std::string repetitions = "--benchmark_repetitions=5";
-  std::string aggregates = "--benchmark_report_aggregates_only=true";
-  std::string warmup = "--benchmark_min_warmup_time=0.05";
-  args.push_back(repetitions.data());
-  args.push_back(aggregates.data());
-  args.push_back(warmup.data());
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
+  engcalc::InitialiseBenchmarks(args);
   engcalc::MedianCollector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
 

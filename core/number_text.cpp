@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/digit_arithmetic.h"
 #include "core/exact_double.h"
 #include "core/number_rules.h"
 
@@ -17,59 +18,8 @@ namespace engcalc {
 
 namespace {
 
-// Unsigned integer of up to 256 bits; enough for M * 2^b * 10^k of any float and 7 digits.
-class Big {
- public:
-  explicit Big(uint32_t v) { limb_[0] = v; }
-
-  void MulSmall(uint32_t m) {
-    uint64_t carry = 0;
-    for (uint32_t& l : limb_) {
-      uint64_t p = static_cast<uint64_t>(l) * m + carry;
-      l = static_cast<uint32_t>(p);
-      carry = p >> 32;
-    }
-  }
-  void MulPow10(int k) {
-    for (; k >= 9; k -= 9) MulSmall(1000000000u);
-    static constexpr uint32_t kSmall[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-    if (k > 0) MulSmall(kSmall[k]);
-  }
-  void ShiftLeft(int bits) {
-    const int words = bits / 32;
-    const int rest = bits % 32;
-    for (int i = kLimbs - 1; i >= 0; --i) {
-      uint64_t v = i - words >= 0 ? static_cast<uint64_t>(limb_[i - words]) << rest : 0;
-      if (rest != 0 && i - words - 1 >= 0) v |= limb_[i - words - 1] >> (32 - rest);
-      limb_[i] = static_cast<uint32_t>(v);
-    }
-  }
-  friend int Compare(const Big& a, const Big& b) {
-    for (int i = kLimbs - 1; i >= 0; --i) {
-      if (a.limb_[i] != b.limb_[i]) return a.limb_[i] < b.limb_[i] ? -1 : 1;
-    }
-    return 0;
-  }
-
- private:
-  static constexpr int kLimbs = 8;
-  std::array<uint32_t, kLimbs> limb_{};
-};
-
-// |x| = mantissa * 2^exp2 exactly.
-struct BinaryValue {
-  uint32_t mantissa;
-  int exp2;
-};
-
-BinaryValue Decompose(float x) {
-  uint32_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  const int biased = static_cast<int>((bits >> 23) & 0xff);
-  const uint32_t fraction = bits & 0x7fffffu;
-  if (biased == 0) return {fraction, -149};
-  return {fraction | 0x800000u, biased - 150};
-}
+// Up to 256 bits: enough for M * 2^b * 10^k of any float and 7 digits.
+using Big = BigUnsigned<8>;
 
 // Exact test of |x| against (n / 2) * 10^s: negative, zero or positive.
 int CompareHalves(const BinaryValue& v, uint32_t halves, int s) {
@@ -164,17 +114,10 @@ std::string NumberText(float x, const NumberFormat& format) {
   if (x == 0) return "0";
 
   const Rounded r = RoundSignificant(x);
-  // The seven digits: the first, then three pairs from a table.
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
+  // The seven digits: the first, then the other six.
   char digits[8];
-  const uint32_t rest = r.digits % 1000000;
   digits[0] = static_cast<char>('0' + r.digits / 1000000);
-  std::memcpy(digits + 1, kPairs + 2 * (rest / 10000), 2);
-  std::memcpy(digits + 3, kPairs + 2 * (rest / 100 % 100), 2);
-  std::memcpy(digits + 5, kPairs + 2 * (rest % 100), 2);
+  WriteSixDigits(r.digits % 1000000, digits + 1);
   int count = 7;
   while (count > 1 && digits[count - 1] == '0') --count;
 

@@ -1,5 +1,8 @@
 #include "platform/null_host.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace engcalc {
 
 void NullAds::Line(const std::string& text) {
@@ -74,15 +77,13 @@ void NullHost::ParseFailed(const ParseError& error, std::string_view where) {
 std::string QuoteText(std::string_view text) {
   std::string quoted = "\"";
   for (char c : text) {
-    switch (c) {
-      case '"': quoted += "\\\""; break;
-      case '\\': quoted += "\\\\"; break;
-      case '\t': quoted += "\\t"; break;
-      case '\n': quoted += "\\n"; break;
-      case '\r': quoted += "\\r"; break;
-      case '\v': quoted += "\\v"; break;
-      case '\f': quoted += "\\f"; break;
-      default: quoted += c;
+    const auto* escape = std::find_if(std::begin(kTextEscapes), std::end(kTextEscapes),
+                                      [c](const std::pair<char, char>& e) { return e.second == c; });
+    if (escape != std::end(kTextEscapes)) {
+      quoted += '\\';
+      quoted += escape->first;
+    } else {
+      quoted += c;
     }
   }
   quoted += '"';

@@ -81,4 +81,8 @@ class NullHost final : public Host {
 // \t \n \r \v \f escaped.
 std::string QuoteText(std::string_view text);
 
+// The escapes of a quoted text: the character after the backslash, and the one it stands for.
+inline constexpr std::pair<char, char> kTextEscapes[] = {{'"', '"'},  {'\\', '\\'}, {'t', '\t'}, {'n', '\n'},
+                                                         {'r', '\r'}, {'v', '\v'},  {'f', '\f'}};
+
 }  // namespace engcalc

@@ -11,6 +11,7 @@
 #include "app/figures/pipe_sketch.h"
 #include "app/screen.h"
 #include "app/screens.h"
+#include "thermal/live_rows.h"
 #include "thermal/steam_model.h"
 
 namespace engcalc {
@@ -19,18 +20,8 @@ namespace {
 
 using steam_screen::PipeFlowAnswers;
 
-constexpr std::string_view kRecompute = "Recompute";
-
-// A field or drop-down: every edit and selection recomputes the screen.
-template <class M>
-constexpr Row<M> Field(std::string_view name, std::string_view caption, std::string M::*text) {
-  return Declare<M>::Field(name, caption, text, kRecompute, &M::Recompute);
-}
-template <class M>
-constexpr Row<M> Choice(std::string_view name, std::string_view caption, std::span<const std::string_view> options,
-                        int64_t M::*index) {
-  return Declare<M>::Choice(name, caption, options, index, kRecompute, &M::Recompute);
-}
+using live_rows::Live;
+using live_rows::Pick;
 
 class PipeFlow final : public Declared<PipeFlow>, public PipeFlowAnswers {
  public:
@@ -62,21 +53,21 @@ class PipeFlow final : public Declared<PipeFlow>, public PipeFlowAnswers {
   static std::span<const Row<PipeFlow>> Rows() {
     static constexpr auto rows = std::to_array<Row<M>>({
         Heading(kTitle),
-        Field<M>("PressureInput", "Inlet pressure", &M::pressureText),
-        Choice<M>("PressureUnitDropdown", "Pressure unit (g: gauge, above the atmosphere)", steam_screen::kPressureUnits,
+        Live<M>("PressureInput", "Inlet pressure", &M::pressureText),
+        Pick<M>("PressureUnitDropdown", "Pressure unit (g: gauge, above the atmosphere)", steam_screen::kPressureUnits,
                &M::pressureUnit),
-        Choice<M>("StateDropdown", "What flows", steam_screen::kPipeStates, &M::state),
-        Field<M>("TemperatureInput", "Temperature", &M::temperatureText).ShownFor("StateDropdown", Modes(0)),
-        Choice<M>("TemperatureUnitDropdown", "Temperature unit", steam_screen::kTemperatureUnits, &M::temperatureUnit)
+        Pick<M>("StateDropdown", "What flows", steam_screen::kPipeStates, &M::state),
+        Live<M>("TemperatureInput", "Temperature", &M::temperatureText).ShownFor("StateDropdown", Modes(0)),
+        Pick<M>("TemperatureUnitDropdown", "Temperature unit", steam_screen::kTemperatureUnits, &M::temperatureUnit)
             .ShownFor("StateDropdown", Modes(0)),
-        Field<M>("FlowInput", "Mass flow", &M::flowText),
-        Choice<M>("FlowUnitDropdown", "Flow unit", steam_screen::kFlowUnits, &M::flowUnit),
-        Field<M>("DiameterInput", "Inner diameter (mm)", &M::diameterText),
-        Field<M>("LengthInput", "Length of straight pipe (m)", &M::lengthText),
-        Choice<M>("RoughnessDropdown", "Pipe material (wall roughness)", steam_screen::kRoughnesses, &M::roughnessPreset),
-        Field<M>("RoughnessInput", "Roughness (mm)", &M::roughnessText)
+        Live<M>("FlowInput", "Mass flow", &M::flowText),
+        Pick<M>("FlowUnitDropdown", "Flow unit", steam_screen::kFlowUnits, &M::flowUnit),
+        Live<M>("DiameterInput", "Inner diameter (mm)", &M::diameterText),
+        Live<M>("LengthInput", "Length of straight pipe (m)", &M::lengthText),
+        Pick<M>("RoughnessDropdown", "Pipe material (wall roughness)", steam_screen::kRoughnesses, &M::roughnessPreset),
+        Live<M>("RoughnessInput", "Roughness (mm)", &M::roughnessText)
             .ShownFor("RoughnessDropdown", Modes(steam_screen::kOtherRoughness)),
-        Field<M>("VelocityTargetInput", "Target velocity (m/s, optional)", &M::targetText),
+        Live<M>("VelocityTargetInput", "Target velocity (m/s, optional)", &M::targetText),
         D::Text("DensityAnswer", "Density at the inlet", &M::density),
         D::Text("ViscosityAnswer", "Dynamic viscosity at the inlet", &M::viscosity),
         D::Text("VelocityAnswer", "Flow velocity", &M::velocity).Main(),

@@ -16,7 +16,6 @@ namespace {
 using if97::Phase;
 using if97::State;
 
-constexpr double kAtmosphere = 0.101325;  // MPa, the zero of a gauge pressure
 
 // The row of a table that a drop-down's index selects, or none.
 template <class Row, std::size_t N>
@@ -27,36 +26,13 @@ const Row* Selected(int64_t index, const Row (&rows)[N]) {
 constexpr bool kLow = true, kHigh = false;
 
 // The units of one screen, able to read and write its quantities.
-class Writer {
+class Writer : public UnitConversions {
  public:
   // `units` selects a row of each table (UnitProblem says when it does not).
   Writer(const Units& units, const NumberFormat& format)
-      : pressure_(kPressureUnitTable[units.pressureUnit]),
-        temperature_(kTemperatureUnitTable[units.temperatureUnit]),
-        energy_(kEnergyUnitTable[units.energyUnit]),
-        format_(format) {}
+      : UnitConversions(kPressureUnitTable[units.pressureUnit], kTemperatureUnitTable[units.temperatureUnit],
+                        kEnergyUnitTable[units.energyUnit], format) {}
 
-  double PressureFromUnit(double value) const {
-    const double p = value * pressure_.mpa;
-    return pressure_.gauge ? p + kAtmosphere : p;
-  }
-  double PressureToUnit(double mpa) const { return (pressure_.gauge ? mpa - kAtmosphere : mpa) / pressure_.mpa; }
-  double TemperatureFromUnit(double value) const {
-    return (value - temperature_.origin) / temperature_.perKelvin + temperature_.kelvinAtOrigin;
-  }
-  double TemperatureToUnit(double kelvin) const {
-    return (kelvin - temperature_.kelvinAtOrigin) * temperature_.perKelvin + temperature_.origin;
-  }
-  double EnergyFromUnit(double value) const { return value * energy_.kj; }
-  double EnergyToUnit(double kj) const { return kj / energy_.kj; }
-
-  std::string_view PressureUnit() const { return pressure_.caption; }
-  std::string_view TemperatureUnit() const { return temperature_.caption; }
-  std::string_view EnergyUnit() const { return energy_.energy; }
-  std::string_view EntropyUnit() const { return energy_.entropy; }
-  bool Gauge() const { return pressure_.gauge; }
-
-  std::string Number(double value) const { return NumberText(static_cast<float>(value), format_); }
   std::string With(double value, std::string_view unit) const { return Number(value) + " " + std::string(unit); }
   std::string Pressure(double mpa) const { return With(PressureToUnit(mpa), PressureUnit()); }
 
@@ -93,14 +69,6 @@ class Writer {
     return Inside(EnergyToUnit(kj), low, [&](double t) { return allowed(EnergyFromUnit(t)); }) + " " +
            std::string(unit);
   }
-
-  const NumberFormat& format() const { return format_; }
-
- private:
-  const steam_screen::PressureUnit& pressure_;
-  const steam_screen::TemperatureUnit& temperature_;
-  const steam_screen::EnergyUnit& energy_;
-  const NumberFormat& format_;
 };
 
 // "a", "a and b", "a, b and c".
@@ -368,16 +336,6 @@ std::optional<State> Solve(const PropertiesInputs& in, const Writer& w, Problem&
     }
   }
   return std::nullopt;
-}
-
-std::string_view PhaseText(Phase phase) {
-  switch (phase) {
-    case Phase::WetSteam: return "wet steam";
-    case Phase::Supercritical: return "supercritical fluid";
-    case Phase::CompressedLiquid: return "compressed liquid";
-    case Phase::SuperheatedSteam: return "superheated steam";
-  }
-  return {};
 }
 
 // One number answer: where its text goes, its name in a message, its value in the selected
@@ -736,30 +694,34 @@ PipeFlowAnswers PipeFlowOf(const PipeFlowInputs& in, const NumberFormat& format)
 
 namespace {
 
-// The saturation curve in kelvin, computed once: closer steps near the critical point, where
-// the two branches turn into each other.
-struct Curve {
-  std::vector<TsPoint> liquid, vapour;
-};
-
-const Curve& SaturationCurve() {
-  static const Curve curve = [] {
-    Curve c;
-    constexpr int kSteps = 48;
-    for (int i = 0; i <= kSteps; ++i) {
-      const double f = static_cast<double>(i) / kSteps;
-      const double t = if97::kCriticalTemperature - (if97::kCriticalTemperature - if97::kMinTemperature) * (1 - f) * (1 - f);
-      if (const std::optional<if97::Saturation> sat = if97::SaturationAtT(t)) {
-        c.liquid.push_back({sat->liquid.s, t});
-        c.vapour.push_back({sat->vapour.s, t});
-      }
-    }
-    return c;
-  }();
+// The saturation curve in kelvin, computed once.
+const SaturationBranches<TsPoint>& SaturationCurve() {
+  static const SaturationBranches<TsPoint> curve =
+      SaturationBranchesOf<TsPoint>(48, [](const if97::State& state, double T) { return TsPoint{state.s, T}; });
   return curve;
 }
 
 }  // namespace
+
+std::string_view PhaseText(if97::Phase phase) {
+  switch (phase) {
+    case if97::Phase::WetSteam: return "wet steam";
+    case if97::Phase::Supercritical: return "supercritical fluid";
+    case if97::Phase::CompressedLiquid: return "compressed liquid";
+    case if97::Phase::SuperheatedSteam: return "superheated steam";
+  }
+  return {};
+}
+
+std::vector<if97::Saturation> SaturationSteps(int steps) {
+  std::vector<if97::Saturation> states;
+  for (int i = 0; i <= steps; ++i) {
+    const double f = static_cast<double>(i) / steps;
+    const double t = if97::kCriticalTemperature - (if97::kCriticalTemperature - if97::kMinTemperature) * (1 - f) * (1 - f);
+    if (const std::optional<if97::Saturation> sat = if97::SaturationAtT(t)) states.push_back(*sat);
+  }
+  return states;
+}
 
 namespace {
 

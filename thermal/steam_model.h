@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/number_format.h"
+#include "core/number_rules.h"
 #include "steam/if97.h"
 #include "steam/transport.h"
 
@@ -58,6 +59,53 @@ inline constexpr EnergyUnit kEnergyUnitTable[] = {
     {"kcal/kg and kcal/(kg·K)", "kcal/kg", "kcal/(kg·K)", 4.1868},
 };
 
+inline constexpr double kAtmosphere = 0.101325;  // MPa, the zero of a gauge pressure
+
+// A screen's selected pressure, temperature and energy units: conversions between them and the
+// formulation's (MPa, K, kJ), their captions, and numbers written in the screen's format.
+class UnitConversions {
+ public:
+  UnitConversions(const PressureUnit& pressure, const TemperatureUnit& temperature, const EnergyUnit& energy,
+                  const NumberFormat& format)
+      : pressure_(pressure), temperature_(temperature), energy_(energy), format_(format) {}
+
+  double PressureFromUnit(double value) const {
+    const double p = value * pressure_.mpa;
+    return pressure_.gauge ? p + kAtmosphere : p;
+  }
+  double PressureToUnit(double mpa) const { return (pressure_.gauge ? mpa - kAtmosphere : mpa) / pressure_.mpa; }
+  double TemperatureFromUnit(double value) const {
+    return (value - temperature_.origin) / temperature_.perKelvin + temperature_.kelvinAtOrigin;
+  }
+  double TemperatureToUnit(double kelvin) const {
+    return (kelvin - temperature_.kelvinAtOrigin) * temperature_.perKelvin + temperature_.origin;
+  }
+  double EnergyFromUnit(double value) const { return value * energy_.kj; }
+  double EnergyToUnit(double kj) const { return kj / energy_.kj; }
+
+  std::string_view PressureUnit() const { return pressure_.caption; }
+  std::string_view TemperatureUnit() const { return temperature_.caption; }
+  std::string_view EnergyUnit() const { return energy_.energy; }
+  std::string_view EntropyUnit() const { return energy_.entropy; }
+  bool Gauge() const { return pressure_.gauge; }
+
+  std::string Number(double value) const { return NumberText(static_cast<float>(value), format_); }
+  const NumberFormat& format() const { return format_; }
+
+ protected:
+  const steam_screen::PressureUnit& pressure_;
+  const steam_screen::TemperatureUnit& temperature_;
+  const steam_screen::EnergyUnit& energy_;
+  const NumberFormat& format_;
+};
+
+// A ModeDropdown option: the mode it selects and its caption.
+template <class Mode>
+struct ModeOption {
+  Mode mode;
+  std::string_view caption;
+};
+
 // What a steam-properties state is given by; the value is the ModeDropdown index.
 enum class PropertiesMode : int64_t {
   PressureTemperature,
@@ -66,10 +114,7 @@ enum class PropertiesMode : int64_t {
   PressureQuality,
   TemperatureQuality,
 };
-struct PropertiesModeOption {
-  PropertiesMode mode;
-  std::string_view caption;
-};
+using PropertiesModeOption = ModeOption<PropertiesMode>;
 inline constexpr PropertiesModeOption kPropertiesModeTable[] = {
     {PropertiesMode::PressureTemperature, "Pressure and temperature"},
     {PropertiesMode::PressureEnthalpy, "Pressure and enthalpy"},
@@ -83,10 +128,7 @@ enum class SaturationMode : int64_t {
   ByPressure,
   ByTemperature,
 };
-struct SaturationModeOption {
-  SaturationMode mode;
-  std::string_view caption;
-};
+using SaturationModeOption = ModeOption<SaturationMode>;
 inline constexpr SaturationModeOption kSaturationModeTable[] = {
     {SaturationMode::ByPressure, "By pressure"},
     {SaturationMode::ByTemperature, "By temperature"},
@@ -103,6 +145,9 @@ constexpr CaptionList<N> Captions(const Row (&rows)[N]) {
   for (std::size_t i = 0; i < N; ++i) captions.values[i] = rows[i].caption;
   return captions;
 }
+// A table's drop-down options: an array of its captions, in index order.
+template <const auto& rows>
+inline constexpr CaptionList kCaptionsOf = Captions(rows);
 
 // Each mode table lists its enum's values in order, so an index is a mode.
 template <class Row, std::size_t N>
@@ -114,20 +159,13 @@ constexpr bool InEnumOrder(const Row (&rows)[N]) {
 }
 static_assert(InEnumOrder(kPropertiesModeTable) && InEnumOrder(kSaturationModeTable));
 
-namespace detail {
-inline constexpr CaptionList kPressureUnits = Captions(kPressureUnitTable);
-inline constexpr CaptionList kTemperatureUnits = Captions(kTemperatureUnitTable);
-inline constexpr CaptionList kEnergyUnitOptions = Captions(kEnergyUnitTable);
-inline constexpr CaptionList kPropertiesModes = Captions(kPropertiesModeTable);
-inline constexpr CaptionList kSaturationModes = Captions(kSaturationModeTable);
-}  // namespace detail
 
-// Drop-down options, in index order (arrays of the tables' captions).
-inline constexpr const auto& kPressureUnits = detail::kPressureUnits.values;
-inline constexpr const auto& kTemperatureUnits = detail::kTemperatureUnits.values;
-inline constexpr const auto& kEnergyUnitOptions = detail::kEnergyUnitOptions.values;
-inline constexpr const auto& kPropertiesModes = detail::kPropertiesModes.values;
-inline constexpr const auto& kSaturationModes = detail::kSaturationModes.values;
+// Drop-down options, in index order.
+inline constexpr const auto& kPressureUnits = kCaptionsOf<kPressureUnitTable>.values;
+inline constexpr const auto& kTemperatureUnits = kCaptionsOf<kTemperatureUnitTable>.values;
+inline constexpr const auto& kEnergyUnitOptions = kCaptionsOf<kEnergyUnitTable>.values;
+inline constexpr const auto& kPropertiesModes = kCaptionsOf<kPropertiesModeTable>.values;
+inline constexpr const auto& kSaturationModes = kCaptionsOf<kSaturationModeTable>.values;
 
 // The selected indices of the three unit drop-downs.
 struct Units {
@@ -209,14 +247,9 @@ inline constexpr RoughnessOption kRoughnessTable[] = {
 };
 inline constexpr int64_t kOtherRoughness = 5;
 
-namespace detail {
-inline constexpr CaptionList kFlowUnits = Captions(kFlowUnitTable);
-inline constexpr CaptionList kPipeStates = Captions(kPipeStateTable);
-inline constexpr CaptionList kRoughnesses = Captions(kRoughnessTable);
-}  // namespace detail
-inline constexpr const auto& kFlowUnits = detail::kFlowUnits.values;
-inline constexpr const auto& kPipeStates = detail::kPipeStates.values;
-inline constexpr const auto& kRoughnesses = detail::kRoughnesses.values;
+inline constexpr const auto& kFlowUnits = kCaptionsOf<kFlowUnitTable>.values;
+inline constexpr const auto& kPipeStates = kCaptionsOf<kPipeStateTable>.values;
+inline constexpr const auto& kRoughnesses = kCaptionsOf<kRoughnessTable>.values;
 
 struct PipeFlowInputs {
   int64_t state = 0, roughnessPreset = 0;
@@ -258,5 +291,30 @@ double TsTop(double p, double T);
 
 // A state's point in the units.
 TsPoint TsPointOf(double s, double T, int64_t temperatureUnit, int64_t energyUnit);
+
+// A phase as the answers name it: "wet steam", "supercritical fluid", "compressed liquid",
+// "superheated steam".
+std::string_view PhaseText(if97::Phase phase);
+
+// The saturation states a diagram draws its curve through: `steps` steps from the triple point
+// to the critical point, closer near the top, where the liquid and vapour branches turn into
+// each other.
+std::vector<if97::Saturation> SaturationSteps(int steps);
+
+// A diagram's saturation curve in `steps` steps: its liquid and vapour branches, each state's
+// point as point(state, T) makes it.
+template <class Point>
+struct SaturationBranches {
+  std::vector<Point> liquid, vapour;
+};
+template <class Point, class MakePoint>
+SaturationBranches<Point> SaturationBranchesOf(int steps, MakePoint point) {
+  SaturationBranches<Point> c;
+  for (const if97::Saturation& sat : SaturationSteps(steps)) {
+    c.liquid.push_back(point(sat.liquid, sat.T));
+    c.vapour.push_back(point(sat.vapour, sat.T));
+  }
+  return c;
+}
 
 }  // namespace engcalc::steam_screen

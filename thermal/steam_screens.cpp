@@ -15,6 +15,7 @@
 #include "app/figures/plots.h"
 #include "app/screen.h"
 #include "app/screens.h"
+#include "thermal/live_rows.h"
 #include "thermal/steam_model.h"
 
 namespace engcalc {
@@ -24,9 +25,9 @@ namespace {
 using steam_screen::PropertiesAnswers;
 using steam_screen::SaturationAnswers;
 
-constexpr std::string_view kRecompute = "Recompute";
 constexpr std::string_view kModeDropdown = "ModeDropdown";
-constexpr std::string_view kPressureUnitCaption = "Pressure unit (g: gauge, above the atmosphere)";
+using live_rows::kPressureUnitCaption;
+using live_rows::Pick;
 
 // The units the energy drop-down chooses for an enthalpy and for an entropy, one per option.
 template <std::string_view steam_screen::EnergyUnit::*unit>
@@ -73,15 +74,10 @@ constexpr FieldProblem ProblemOf(std::string_view quantity, std::string_view mes
   return {};
 }
 
-// A field or drop-down of a steam screen: every edit and selection recomputes the screen.
+// A field of a steam screen, shown for the modes `modes` of ModeDropdown.
 template <class M>
 constexpr Row<M> LiveField(std::string_view name, std::string_view caption, std::string M::*text, uint32_t modes) {
-  return Declare<M>::Field(name, caption, text, kRecompute, &M::Recompute).ShownFor(kModeDropdown, modes);
-}
-template <class M>
-constexpr Row<M> LiveChoice(std::string_view name, std::string_view caption, std::span<const std::string_view> options,
-                            int64_t M::*index) {
-  return Declare<M>::Choice(name, caption, options, index, kRecompute, &M::Recompute);
+  return live_rows::LiveFor<M>(name, caption, text, kModeDropdown, modes);
 }
 
 // The diagram's fixed part (curves, captions, the isobar's label) for a pressure and its
@@ -141,10 +137,10 @@ constexpr std::array<Row<M>, 4> EntryRows(uint32_t pressureModes, uint32_t tempe
   return {
       LiveField<M>("PressureInput", "Pressure", &M::pressureText, pressureModes)
           .UnitsFrom("PressureUnitDropdown", steam_screen::kPressureUnits),
-      LiveChoice<M>("PressureUnitDropdown", kPressureUnitCaption, steam_screen::kPressureUnits, &M::pressureUnit),
+      Pick<M>("PressureUnitDropdown", kPressureUnitCaption, steam_screen::kPressureUnits, &M::pressureUnit),
       LiveField<M>("TemperatureInput", "Temperature", &M::temperatureText, temperatureModes)
           .UnitsFrom("TemperatureUnitDropdown", steam_screen::kTemperatureUnits),
-      LiveChoice<M>("TemperatureUnitDropdown", "Temperature unit", steam_screen::kTemperatureUnits, &M::temperatureUnit),
+      Pick<M>("TemperatureUnitDropdown", "Temperature unit", steam_screen::kTemperatureUnits, &M::temperatureUnit),
   };
 }
 
@@ -185,7 +181,7 @@ class SteamProperties final : public Declared<SteamProperties>, public SteamEntr
     static constexpr auto rows = Join(
         std::to_array<Row<M>>({
             Heading(kTitle),
-            LiveChoice<M>(kModeDropdown, "Known properties", steam_screen::kPropertiesModes, &M::mode),
+            Pick<M>(kModeDropdown, "Known properties", steam_screen::kPropertiesModes, &M::mode),
         }),
         EntryRows<M>(Modes(PT, PH, PS, PX), Modes(PT, TX)),
         std::to_array<Row<M>>({
@@ -195,7 +191,7 @@ class SteamProperties final : public Declared<SteamProperties>, public SteamEntr
                 .UnitsFrom("EnergyUnitDropdown", kEntropyUnits),
             LiveField<M>("QualityInput", "Dryness fraction (vapour mass fraction, 0 to 1)", &M::qualityText,
                          Modes(PX, TX)),
-            LiveChoice<M>("EnergyUnitDropdown", "Energy unit", steam_screen::kEnergyUnitOptions, &M::energyUnit),
+            Pick<M>("EnergyUnitDropdown", "Energy unit", steam_screen::kEnergyUnitOptions, &M::energyUnit),
             D::Text("PhaseAnswer", "Phase", &M::phase).Main(),
             D::Text("PressureAnswer", "Pressure", &M::pressure).Main(),
             D::Text("TemperatureAnswer", "Temperature", &M::temperature).Main(),
@@ -261,11 +257,11 @@ class SteamSaturation final : public Declared<SteamSaturation>, public SteamEntr
     static constexpr auto rows = Join(
         std::to_array<Row<M>>({
             Heading(kTitle),
-            LiveChoice<M>(kModeDropdown, "Saturation given", steam_screen::kSaturationModes, &M::mode),
+            Pick<M>(kModeDropdown, "Saturation given", steam_screen::kSaturationModes, &M::mode),
         }),
         EntryRows<M>(Modes(ByPressure), Modes(ByTemperature)),
         std::to_array<Row<M>>({
-            LiveChoice<M>("EnergyUnitDropdown", "Energy unit", steam_screen::kEnergyUnitOptions, &M::energyUnit),
+            Pick<M>("EnergyUnitDropdown", "Energy unit", steam_screen::kEnergyUnitOptions, &M::energyUnit),
             D::Text("PressureAnswer", "Saturation pressure", &M::pressure).Main(),
             D::Text("TemperatureAnswer", "Saturation temperature", &M::temperature).Main(),
             D::Text("LiquidDensityAnswer", "Density of the liquid", &M::liquidDensity),

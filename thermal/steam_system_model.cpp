@@ -17,6 +17,7 @@ namespace {
 
 using if97::Phase;
 using steam_screen::kEnergyUnitTable;
+using steam_screen::PhaseText;
 using steam_screen::kPressureUnitTable;
 using steam_screen::kTemperatureUnitTable;
 using steam_system::Error;
@@ -24,7 +25,6 @@ using steam_system::Input;
 using steam_system::Range;
 using steam_system::Rule;
 
-constexpr double kAtmosphere = 0.101325;  // MPa, the zero of a gauge pressure
 constexpr double kUnbounded = std::numeric_limits<double>::max() / 2;
 constexpr bool kLow = true, kHigh = false;
 
@@ -98,24 +98,19 @@ std::string UnitProblem(const SystemUnits& u, UnitSet has) {
 
 // The selected units of a screen (all valid: UnitProblem said so), reading and writing its
 // quantities.
-class Writer {
+class Writer : public steam_screen::UnitConversions {
  public:
   Writer(const SystemUnits& u, UnitSet has, const NumberFormat& format)
-      : pressure_(kPressureUnitTable[has.pressure ? u.pressureUnit : 0]),
-        temperature_(kTemperatureUnitTable[has.temperature ? u.temperatureUnit : 0]),
-        energy_(kEnergyUnitTable[has.energy ? u.energyUnit : 0]),
+      : UnitConversions(kPressureUnitTable[has.pressure ? u.pressureUnit : 0],
+                        kTemperatureUnitTable[has.temperature ? u.temperatureUnit : 0],
+                        kEnergyUnitTable[has.energy ? u.energyUnit : 0], format),
         flow_(kFlowUnitTable[has.flow ? u.flowUnit : 0]),
-        power_(kPowerUnitTable[has.power ? u.powerUnit : 0]),
-        format_(format) {}
+        power_(kPowerUnitTable[has.power ? u.powerUnit : 0]) {}
 
   double FromUnit(Kind kind, double value) const {
     switch (kind) {
-      case Kind::Pressure: {
-        const double p = value * pressure_.mpa;
-        return pressure_.gauge ? p + kAtmosphere : p;
-      }
-      case Kind::Temperature:
-        return (value - temperature_.origin) / temperature_.perKelvin + temperature_.kelvinAtOrigin;
+      case Kind::Pressure: return PressureFromUnit(value);
+      case Kind::Temperature: return TemperatureFromUnit(value);
       case Kind::Flow: return value * flow_.kgPerHour;
       case Kind::Power: return value * power_.kjPerHour;
       default: return value;
@@ -123,9 +118,8 @@ class Writer {
   }
   double ToUnit(Kind kind, double value) const {
     switch (kind) {
-      case Kind::Pressure: return (pressure_.gauge ? value - kAtmosphere : value) / pressure_.mpa;
-      case Kind::Temperature:
-        return (value - temperature_.kelvinAtOrigin) * temperature_.perKelvin + temperature_.origin;
+      case Kind::Pressure: return PressureToUnit(value);
+      case Kind::Temperature: return TemperatureToUnit(value);
       case Kind::Flow: return value / flow_.kgPerHour;
       case Kind::Power: return value / power_.kjPerHour;
       default: return value;
@@ -133,22 +127,18 @@ class Writer {
   }
   std::string_view UnitOf(Kind kind) const {
     switch (kind) {
-      case Kind::Pressure: return pressure_.caption;
-      case Kind::Temperature: return temperature_.caption;
+      case Kind::Pressure: return PressureUnit();
+      case Kind::Temperature: return TemperatureUnit();
       case Kind::Flow: return flow_.caption;
       case Kind::Percent: return "%";
       case Kind::Power: return power_.caption;
       default: return {};
     }
   }
-  double Energy(double kj) const { return kj / energy_.kj; }
-  std::string_view EnergyUnit() const { return energy_.energy; }
-  std::string_view EntropyUnit() const { return energy_.entropy; }
   // A temperature difference: K under °C and K, °F (× 1.8) under °F.
   double Difference(double kelvin) const { return kelvin * temperature_.perKelvin; }
   std::string_view DifferenceUnit() const { return temperature_.perKelvin == 1.0 ? "K" : temperature_.caption; }
 
-  std::string Number(double value) const { return NumberText(static_cast<float>(value), format_); }
   std::string With(double value, std::string_view unit) const {
     return unit.empty() ? Number(value) : Number(value) + " " + std::string(unit);
   }
@@ -182,15 +172,9 @@ class Writer {
     return "above " + low + (r.highIncluded ? " and up to " : " and below ") + high;
   }
 
-  const NumberFormat& format() const { return format_; }
-
  private:
-  const steam_screen::PressureUnit& pressure_;
-  const steam_screen::TemperatureUnit& temperature_;
-  const steam_screen::EnergyUnit& energy_;
   const FlowUnit& flow_;
   const PowerUnit& power_;
-  const NumberFormat& format_;
 };
 
 // An input's name in a message, by screen: "steam pressure". A header inlet's has a '#' for
@@ -403,16 +387,6 @@ std::string WriteNumbers(const std::vector<Number>& numbers, const Writer& w) {
   return {};
 }
 
-std::string_view PhaseText(Phase phase) {
-  switch (phase) {
-    case Phase::WetSteam: return "wet steam";
-    case Phase::Supercritical: return "supercritical fluid";
-    case Phase::CompressedLiquid: return "compressed liquid";
-    case Phase::SuperheatedSteam: return "superheated steam";
-  }
-  return {};
-}
-
 // The unit of the fuel per hour by its heating value's row: kg/h, ℓ/h, N㎥/h; kW for electricity.
 std::string FuelUnit(int64_t fuel) {
   const FuelRow* row = TableRow(FuelRows(), fuel);
@@ -531,9 +505,9 @@ BoilerAnswers SteamBoilerBalance(const BoilerTexts& in, const NumberFormat& form
   std::vector<Number> numbers = {
       {&a.steamTemperature, "steam temperature", w.ToUnit(Kind::Temperature, r.steamTemperature),
        w.UnitOf(Kind::Temperature)},
-      {&a.steamEnthalpy, "steam enthalpy", w.Energy(r.steamEnthalpy), energy},
-      {&a.feedwaterEnthalpy, "feedwater enthalpy", w.Energy(r.feedwaterEnthalpy), energy},
-      {&a.blowdownEnthalpy, "blowdown enthalpy", w.Energy(r.blowdownEnthalpy), energy},
+      {&a.steamEnthalpy, "steam enthalpy", w.EnergyToUnit(r.steamEnthalpy), energy},
+      {&a.feedwaterEnthalpy, "feedwater enthalpy", w.EnergyToUnit(r.feedwaterEnthalpy), energy},
+      {&a.blowdownEnthalpy, "blowdown enthalpy", w.EnergyToUnit(r.blowdownEnthalpy), energy},
       {&a.feedwaterFlow, "feedwater flow", w.ToUnit(Kind::Flow, r.feedwaterFlow), flow, true},
       {&a.blowdownFlow, "blowdown flow", w.ToUnit(Kind::Flow, r.blowdownFlow), flow},
       {&a.heatOutput, "heat output", w.ToUnit(Kind::Power, r.heatOutput), power},
@@ -571,14 +545,14 @@ FlashAnswers FlashSteam(const FlashTexts& in, const NumberFormat& format) {
   const std::string_view flow = w.UnitOf(Kind::Flow), energy = w.EnergyUnit();
   a.message = WriteNumbers(
       {
-          {&a.inletEnthalpy, "inlet enthalpy", w.Energy(r.inletEnthalpy), energy},
+          {&a.inletEnthalpy, "inlet enthalpy", w.EnergyToUnit(r.inletEnthalpy), energy},
           {&a.vesselTemperature, "vessel temperature", w.ToUnit(Kind::Temperature, r.vesselTemperature),
            w.UnitOf(Kind::Temperature)},
           {&a.flashFraction, "flash fraction", 100 * r.fraction, "%"},
           {&a.flashSteam, "flash steam flow", w.ToUnit(Kind::Flow, r.flashSteam), flow},
           {&a.condensate, "condensate flow", w.ToUnit(Kind::Flow, r.condensate), flow, r.fraction < 1},
-          {&a.flashEnthalpy, "flash steam enthalpy", w.Energy(r.flashEnthalpy), energy},
-          {&a.condensateEnthalpy, "condensate enthalpy", w.Energy(r.condensateEnthalpy), energy},
+          {&a.flashEnthalpy, "flash steam enthalpy", w.EnergyToUnit(r.flashEnthalpy), energy},
+          {&a.condensateEnthalpy, "condensate enthalpy", w.EnergyToUnit(r.condensateEnthalpy), energy},
       },
       w);
   return a;
@@ -618,7 +592,7 @@ ValveAnswers PressureReducingValve(const ValveTexts& in, const NumberFormat& for
   }
   const std::string_view flow = w.UnitOf(Kind::Flow), energy = w.EnergyUnit();
   std::vector<Number> numbers = {
-      {&a.inletEnthalpy, "inlet enthalpy", w.Energy(r.inletEnthalpy), energy},
+      {&a.inletEnthalpy, "inlet enthalpy", w.EnergyToUnit(r.inletEnthalpy), energy},
       {&a.valveTemperature, "temperature after the valve", w.ToUnit(Kind::Temperature, r.valveTemperature),
        w.UnitOf(Kind::Temperature)},
       {&a.outletFlow, "outlet flow", w.ToUnit(Kind::Flow, r.outletFlow), flow, true},
@@ -626,7 +600,7 @@ ValveAnswers PressureReducingValve(const ValveTexts& in, const NumberFormat& for
   if (r.valveQuality) numbers.push_back({&a.valveQuality, "dryness fraction", *r.valveQuality, ""});
   if (r.superheat) numbers.push_back({&a.superheat, "superheat", w.Difference(*r.superheat), w.DifferenceUnit(), true});
   if (r.waterFlow) numbers.push_back({&a.waterFlow, "spray water flow", w.ToUnit(Kind::Flow, *r.waterFlow), flow, true});
-  if (r.outletEnthalpy) numbers.push_back({&a.outletEnthalpy, "outlet enthalpy", w.Energy(*r.outletEnthalpy), energy});
+  if (r.outletEnthalpy) numbers.push_back({&a.outletEnthalpy, "outlet enthalpy", w.EnergyToUnit(*r.outletEnthalpy), energy});
   a.message = WriteNumbers(numbers, w);
   if (!a.message.empty()) return a;
   a.valvePhase = PhaseText(r.valvePhase);
@@ -658,7 +632,7 @@ HeaderAnswers SteamHeader(const HeaderTexts& in, const NumberFormat& format) {
   }
   std::vector<Number> numbers = {
       {&a.totalFlow, "total flow", w.ToUnit(Kind::Flow, r.totalFlow), w.UnitOf(Kind::Flow), true},
-      {&a.mixedEnthalpy, "mixed enthalpy", w.Energy(r.mixedEnthalpy), w.EnergyUnit()},
+      {&a.mixedEnthalpy, "mixed enthalpy", w.EnergyToUnit(r.mixedEnthalpy), w.EnergyUnit()},
       {&a.temperature, "header temperature", w.ToUnit(Kind::Temperature, r.temperature), w.UnitOf(Kind::Temperature)},
   };
   if (r.quality) numbers.push_back({&a.quality, "dryness fraction", *r.quality, ""});
@@ -735,11 +709,11 @@ TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format) 
   const bool fromEfficiency = b.solve == steam_system::TurbineSolve::FromEfficiency;
   const bool fromFlow = b.basis == steam_system::TurbineBasis::Flow;
   std::vector<Number> numbers = {
-      {&a.inletEnthalpy, "inlet enthalpy", w.Energy(r.inletEnthalpy), energy},
-      {&a.inletEntropy, "inlet entropy", w.Energy(r.inletEntropy), entropy},
-      {&a.isentropicEnthalpy, "isentropic enthalpy", w.Energy(r.isentropicEnthalpy), energy},
-      {&a.outletEnthalpy, "outlet enthalpy", w.Energy(r.outletEnthalpy), energy},
-      {&a.outletEntropy, "outlet entropy", w.Energy(r.outletEntropy), entropy},
+      {&a.inletEnthalpy, "inlet enthalpy", w.EnergyToUnit(r.inletEnthalpy), energy},
+      {&a.inletEntropy, "inlet entropy", w.EnergyToUnit(r.inletEntropy), entropy},
+      {&a.isentropicEnthalpy, "isentropic enthalpy", w.EnergyToUnit(r.isentropicEnthalpy), energy},
+      {&a.outletEnthalpy, "outlet enthalpy", w.EnergyToUnit(r.outletEnthalpy), energy},
+      {&a.outletEntropy, "outlet entropy", w.EnergyToUnit(r.outletEntropy), entropy},
       {&a.outletTemperature, "outlet temperature", w.ToUnit(Kind::Temperature, r.outletTemperature),
        w.UnitOf(Kind::Temperature)},
       {&a.efficiency, "efficiency", fromEfficiency ? f.Typed(Input::Efficiency) : r.efficiency, "%", true},
@@ -761,27 +735,10 @@ TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format) 
 
 namespace {
 
-// The saturation curve in kJ, computed once: liquid and vapour from the triple point to the
-// critical point, closer steps near the top where the branches turn into each other.
-struct HsCurve {
-  std::vector<HsPoint> liquid, vapour;
-};
-
-const HsCurve& SaturationCurve() {
-  static const HsCurve curve = [] {
-    HsCurve c;
-    constexpr int kSteps = 60;
-    for (int i = 0; i <= kSteps; ++i) {
-      const double f = static_cast<double>(i) / kSteps;
-      const double t =
-          if97::kCriticalTemperature - (if97::kCriticalTemperature - if97::kMinTemperature) * (1 - f) * (1 - f);
-      if (const std::optional<if97::Saturation> sat = if97::SaturationAtT(t)) {
-        c.liquid.push_back({sat->liquid.s, sat->liquid.h});
-        c.vapour.push_back({sat->vapour.s, sat->vapour.h});
-      }
-    }
-    return c;
-  }();
+// The saturation curve in kJ, computed once.
+const steam_screen::SaturationBranches<HsPoint>& SaturationCurve() {
+  static const steam_screen::SaturationBranches<HsPoint> curve = steam_screen::SaturationBranchesOf<HsPoint>(
+      60, [](const if97::State& state, double) { return HsPoint{state.s, state.h}; });
   return curve;
 }
 
@@ -800,7 +757,7 @@ HsDiagram HsDiagramOf(const TurbineAnswers& answers, int64_t energyUnit) {
   const double h0 = std::min(r.isentropicEnthalpy, r.outletEnthalpy), h1 = r.inletEnthalpy;
   const double dh = std::max(h1 - h0, 20.0);
   double hMin = h0 - 0.3 * dh, hMax = h1 + 0.2 * dh;
-  const HsCurve& curve = SaturationCurve();
+  const auto& curve = SaturationCurve();
   double below = hMin;
   for (size_t i = 1; i < curve.vapour.size(); ++i) {
     // The vapour line's enthalpy at the outlet's entropy, where it crosses below the outlet.

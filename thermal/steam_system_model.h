@@ -20,8 +20,7 @@
 
 namespace engcalc::steam_system_screen {
 
-using steam_screen::CaptionList;
-using steam_screen::Captions;
+using steam_screen::kCaptionsOf;
 
 // A mass flow unit: kg/h per unit.
 struct FlowUnit {
@@ -48,12 +47,8 @@ inline constexpr PowerUnit kPowerUnitTable[] = {
     {"Btu/h", 1.05505585262},
 };
 
-namespace detail {
-inline constexpr CaptionList kFlowUnits = Captions(kFlowUnitTable);
-inline constexpr CaptionList kPowerUnits = Captions(kPowerUnitTable);
-}  // namespace detail
-inline constexpr const auto& kFlowUnits = detail::kFlowUnits.values;
-inline constexpr const auto& kPowerUnits = detail::kPowerUnits.values;
+inline constexpr const auto& kFlowUnits = kCaptionsOf<kFlowUnitTable>.values;
+inline constexpr const auto& kPowerUnits = kCaptionsOf<kPowerUnitTable>.values;
 
 // The options of the screens' own drop-downs, in index order (the balances' enums).
 inline constexpr std::string_view kBoilerSteamStates[] = {"Saturated steam", "Superheated steam at a temperature",

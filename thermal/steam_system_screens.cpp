@@ -13,6 +13,7 @@
 #include "app/figures/steam_system_figures.h"
 #include "app/screen.h"
 #include "app/screens.h"
+#include "thermal/live_rows.h"
 #include "thermal/steam_system_model.h"
 #include "thermal/tables.h"
 
@@ -25,30 +26,10 @@ using steam_screen::kEnergyUnitOptions;
 using steam_screen::kPressureUnits;
 using steam_screen::kTemperatureUnits;
 
-constexpr std::string_view kRecompute = "Recompute";
-constexpr std::string_view kPressureUnitCaption = "Pressure unit (g: gauge, above the atmosphere)";
-
-// A field or drop-down of these screens: every edit and selection recomputes the screen.
-template <class M>
-constexpr Row<M> Live(std::string_view name, std::string_view caption, std::string M::*text) {
-  return Declare<M>::Field(name, caption, text, kRecompute, &M::Recompute);
-}
-// A field that the drop-down `modes` shows for the indices `bits` only.
-template <class M>
-constexpr Row<M> LiveFor(std::string_view name, std::string_view caption, std::string M::*text,
-                         std::string_view modes, uint32_t bits) {
-  return Live<M>(name, caption, text).ShownFor(modes, bits);
-}
-template <class M>
-constexpr Row<M> Pick(std::string_view name, std::string_view caption, std::span<const std::string_view> options,
-                      int64_t M::*index) {
-  return Declare<M>::Choice(name, caption, options, index, kRecompute, &M::Recompute);
-}
-template <class M>
-constexpr Row<M> Pick(std::string_view name, std::string_view caption, std::vector<std::string> (*options)(),
-                      int64_t M::*index) {
-  return Declare<M>::Choice(name, caption, options, index, kRecompute, &M::Recompute);
-}
+using live_rows::kPressureUnitCaption;
+using live_rows::Live;
+using live_rows::LiveFor;
+using live_rows::Pick;
 
 // The unit drop-downs, first on each screen: they set the unit of every field and answer below.
 template <class M>

@@ -8,10 +8,7 @@ void AdScreen::Bind(Binder& binder) { binder.Operation("ShowInterstitial", [this
 
 // A host without an advertising SDK shows no interstitial.
 void AdScreen::Start() {
-  AdsSdk* ads = platform().Find<AdsSdk>();
-  if (ads == nullptr) return;
-  ads->Initialise([](int) {});
-  RequestInterstitial(*ads);
+  if (AdsSdk* ads = InitialisedAds(platform())) RequestInterstitial(*ads);
 }
 
 void AdScreen::RequestInterstitial(AdsSdk& ads) {

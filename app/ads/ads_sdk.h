@@ -5,6 +5,8 @@
 #include <functional>
 #include <string_view>
 
+#include "core/controller.h"
+
 namespace engcalc {
 
 class AdsSdk {
@@ -27,5 +29,12 @@ class AdsSdk {
   virtual bool IsLoaded(Handle interstitial) = 0;
   virtual void ShowInterstitial(Handle interstitial) = 0;
 };
+
+// The platform's SDK, initialised (its status is not used), or nullptr on a host without one.
+inline AdsSdk* InitialisedAds(Platform& platform) {
+  AdsSdk* ads = platform.Find<AdsSdk>();
+  if (ads != nullptr) ads->Initialise([](int) {});
+  return ads;
+}
 
 }  // namespace engcalc

@@ -6,10 +6,7 @@ namespace engcalc {
 
 // A host without an advertising SDK shows no banner.
 void Banner::Start() {
-  AdsSdk* ads = platform().Find<AdsSdk>();
-  if (ads == nullptr) return;
-  ads->Initialise([](int) {});
-  RequestBanner(*ads);
+  if (AdsSdk* ads = InitialisedAds(platform())) RequestBanner(*ads);
 }
 
 void Banner::RequestBanner(AdsSdk& ads) {

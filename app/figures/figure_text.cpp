@@ -5,62 +5,15 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/digit_arithmetic.h"
+
 namespace engcalc {
 
 namespace {
 
-// Unsigned integer of 40 limbs of 32 bits, least significant first: room for a double's
-// 53-bit significand times 2^1023, or times 10^329 (the scale of the smallest subnormal).
-class Wide {
- public:
-  static constexpr int kLimbs = 40;
-
-  explicit Wide(uint64_t v) {
-    limb_[0] = static_cast<uint32_t>(v);
-    limb_[1] = static_cast<uint32_t>(v >> 32);
-  }
-  void MulSmall(uint32_t m) {
-    uint64_t carry = 0;
-    for (uint32_t& l : limb_) {
-      const uint64_t p = uint64_t{l} * m + carry;
-      l = static_cast<uint32_t>(p);
-      carry = p >> 32;
-    }
-  }
-  void MulPow10(int k) {
-    for (; k >= 9; k -= 9) MulSmall(1000000000u);
-    static constexpr uint32_t kSmall[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-    MulSmall(kSmall[k]);
-  }
-  Wide Shifted(int bits) const {
-    Wide out(0);
-    const int words = bits / 32;
-    const int rest = bits % 32;
-    for (int i = kLimbs - 1; i >= words; --i) {
-      uint64_t v = uint64_t{limb_[i - words]} << rest;
-      if (rest != 0 && i - words - 1 >= 0) v |= limb_[i - words - 1] >> (32 - rest);
-      out.limb_[i] = static_cast<uint32_t>(v);
-    }
-    return out;
-  }
-  void Subtract(const Wide& b) {
-    uint64_t borrow = 0;
-    for (int i = 0; i < kLimbs; ++i) {
-      const uint64_t d = uint64_t{limb_[i]} - b.limb_[i] - borrow;
-      limb_[i] = static_cast<uint32_t>(d);
-      borrow = (d >> 32) & 1;
-    }
-  }
-  friend int Compare(const Wide& a, const Wide& b) {
-    for (int i = kLimbs - 1; i >= 0; --i) {
-      if (a.limb_[i] != b.limb_[i]) return a.limb_[i] < b.limb_[i] ? -1 : 1;
-    }
-    return 0;
-  }
-
- private:
-  std::array<uint32_t, kLimbs> limb_{};
-};
+// Room for a double's 53-bit significand times 2^1023, or times 10^329 (the scale of the
+// smallest subnormal).
+using Wide = BigUnsigned<40>;
 
 // |value| (finite, not zero) correctly rounded to six significant digits, exact halves to
 // even as printf does: digits * 10^(exponent - 5) with 100000 <= digits <= 999999.
@@ -72,12 +25,7 @@ struct SixDigits {
 // The exact path, for any finite non-zero value: the quotient of the value's binary fraction
 // by a power of ten, in whole numbers.
 SixDigits RoundToSixExact(double value) {
-  uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
-  uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
-  int exp2 = biased == 0 ? -1074 : biased - 1075;
-  if (biased != 0) mantissa |= uint64_t{1} << 52;
+  const auto [mantissa, exp2] = Decompose(value);
   // |value| = mantissa * 2^exp2 = n / d; the estimate is corrected by the quotient's size.
   int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
   for (;;) {
@@ -157,16 +105,8 @@ char* WriteNumber(double value, char* out) {
     return out;
   }
   const SixDigits six = RoundToSix(value);
-  // The six digits, two at a time.
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
   char digits[6];
-  const uint32_t q = six.digits;
-  std::memcpy(digits, kPairs + 2 * (q / 10000), 2);
-  std::memcpy(digits + 2, kPairs + 2 * (q / 100 % 100), 2);
-  std::memcpy(digits + 4, kPairs + 2 * (q % 100), 2);
+  WriteSixDigits(six.digits, digits);
   int count = 6;  // significant digits, trailing zeros dropped
   while (count > 1 && digits[count - 1] == '0') --count;
   const int exponent = six.exponent;

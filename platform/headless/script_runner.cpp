@@ -1,7 +1,9 @@
 #include "platform/headless/script_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
+#include <iterator>
 #include <ostream>
 #include <stdexcept>
 
@@ -288,15 +290,13 @@ bool SplitScriptLine(std::string_view line, std::vector<std::string>& words, std
       if (c == '"') { closed = true; break; }
       if (c != '\\' || i >= line.size()) { word += c; continue; }
       const char e = line[i++];
-      switch (e) {
-        case '"': word += '"'; break;
-        case '\\': word += '\\'; break;
-        case 't': word += '\t'; break;
-        case 'n': word += '\n'; break;
-        case 'r': word += '\r'; break;
-        case 'v': word += '\v'; break;
-        case 'f': word += '\f'; break;
-        default: word += '\\'; word += e;  // not an escape: both characters stand for themselves
+      const auto* escape = std::find_if(std::begin(kTextEscapes), std::end(kTextEscapes),
+                                        [e](const std::pair<char, char>& x) { return x.first == e; });
+      if (escape != std::end(kTextEscapes)) {
+        word += escape->second;
+      } else {
+        word += '\\';  // not an escape: both characters stand for themselves
+        word += e;
       }
     }
     if (!closed) { error = "unterminated quoted word"; return false; }
