@@ -3,26 +3,17 @@
 // its real ETag, or the steam library (steam.wasm) for a menu tap or a link. The page says so
 // in plain words in an alert where the user is looking, never looks alive while dead, and its
 // Retry loads the file again; a link's inputs come with the retry and never later by hand.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { site, startServer, launchBrowser, newPage, openApp, layouts } from "./support.mjs";
+import { site, newPage, openApp, layouts, pageSession } from "./support.mjs";
 
 const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true };
 const NO_WORKER = { ...PHONE, serviceWorkers: "block" };
 
-let server, browser;
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+// The server and the browser, started once for the file.
+const session = pageSession();
 
 const bytes = (file) => readFileSync(join(site, file));
 // Each way a file may fail, as a route's answer.
@@ -44,11 +35,11 @@ const alertText = async (page) => (await page.getByRole("alert").textContent()).
 for (const [file, fault] of [["engcalc.js", "missing"], ["engcalc.js", "truncated"], ["engcalc.wasm", "missing"],
                              ["engcalc.wasm", "truncated"], ["engcalc.wasm", "garbage"]]) {
   test(`${file} ${fault}: the page says the calculator could not be loaded, and Retry loads it`, async () => {
-    const context = await browser.newContext(NO_WORKER);
+    const context = await session.browser.newContext(NO_WORKER);
     try {
       const page = await newPage(context);
       const heal = await failing(page, file, fault);
-      await page.goto(server.url);
+      await page.goto(session.server.url);
       const alert = page.getByRole("alert");
       await alert.waitFor();
       assert.match(await alertText(page), /^The calculator could not be loaded\. Check the connection, then try again\. Retry$/);
@@ -78,10 +69,10 @@ for (const [file, fault] of [["engcalc.js", "missing"], ["engcalc.js", "truncate
 // it, the page fails to compile it, and Retry has the service worker drop it against the
 // build's content hash and fetch it again; the next start uses the repaired copy.
 test("a kept copy that does not compile is dropped and fetched again", async () => {
-  const context = await browser.newContext(PHONE);
+  const context = await session.browser.newContext(PHONE);
   try {
     const page = await newPage(context);
-    await openApp(page, server.url);
+    await openApp(page, session.server.url);
     await page.evaluate(async () => {
       await navigator.serviceWorker.ready;
       if (!navigator.serviceWorker.controller) {
@@ -115,11 +106,11 @@ test("a kept copy that does not compile is dropped and fetched again", async () 
 
 test("a menu tap on a screen whose library cannot be had says so, and Retry opens it", async () => {
   for (const fault of ["missing", "garbage"]) {
-    const context = await browser.newContext(NO_WORKER);
+    const context = await session.browser.newContext(NO_WORKER);
     try {
       const page = await newPage(context);
       const heal = await failing(page, "steam.wasm", fault);
-      await openApp(page, server.url);
+      await openApp(page, session.server.url);
       const button = page.locator('main button[data-arg="steam-properties"]');
       const title = await button.textContent();
       await button.click();
@@ -148,11 +139,11 @@ test("a link to a screen whose library cannot be had keeps its inputs for the re
   const fields = (page) => page.evaluate(() => ["PressureInput", "TemperatureInput"]
     .map((n) => document.querySelector(`[data-widget="${n}"]`).value));
   for (const retry of [true, false]) {
-    const context = await browser.newContext(NO_WORKER);
+    const context = await session.browser.newContext(NO_WORKER);
     try {
       const page = await newPage(context);
       await page.route("**/steam.wasm", (route) => route.fulfill({ status: 503, body: "busy" }));
-      await page.goto(`${server.url}#/steam-properties?PressureInput=7&TemperatureInput=300`);
+      await page.goto(`${session.server.url}#/steam-properties?PressureInput=7&TemperatureInput=300`);
       await page.locator('html[data-engcalc] main[data-screen="menu"][data-everyday]').waitFor();
       await page.getByRole("alert").waitFor();
       assert.match(await alertText(page), /could not be opened/);

@@ -2,28 +2,19 @@
 // earlier inputs off as current, Copy all is tidy (title, the fields shown with their units, the
 // answers, the link), a live screen's history keeps the results paused on, with captions and the
 // main answer, and a field that makes the inputs invalid is marked with the screen's sentence.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { startServer, launchBrowser, newPage, openApp } from "./support.mjs";
+import { newPage, openApp, pageSession } from "./support.mjs";
 
 const PHONE = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 
-let server, browser;
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+// The server and the browser, started once for the file.
+const session = pageSession();
 
 async function withPage(body) {
-  const context = await browser.newContext(PHONE);
+  const context = await session.browser.newContext(PHONE);
   try {
-    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.url.slice(0, -1) });
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: session.server.url.slice(0, -1) });
     const page = await newPage(context);
     await body(page, context);
     assert.deepEqual(page.problems, [], "console errors or warnings");
@@ -33,7 +24,7 @@ async function withPage(body) {
 }
 
 async function openScreen(page, screen) {
-  await openApp(page, server.url, screen);
+  await openApp(page, session.server.url, screen);
   await page.waitForFunction(() => document.getElementById("screen").hasAttribute("data-everyday"));
 }
 

@@ -1,27 +1,18 @@
 // What a link that carries inputs may do: type its values into the screen it opened, in that
 // navigation only, and press that screen's calculations; never an advert, an article or a
 // button that leaves the screen.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { startServer, launchBrowser, newPage, openApp, layouts, navigateAction } from "./support.mjs";
+import { newPage, openApp, layouts, navigateAction, pageSession } from "./support.mjs";
 
 const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, locale: "en-US", serviceWorkers: "block" };
 const GOTO = navigateAction();
 
-let server, browser;
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+// The server and the browser, started once for the file.
+const session = pageSession();
 
 async function withPage(body) {
-  const context = await browser.newContext(PHONE);
+  const context = await session.browser.newContext(PHONE);
   try {
     const page = await newPage(context);
     page.opened = [];
@@ -65,9 +56,9 @@ test("a link presses only the calculations of its screen: no advert, article or 
       const what = `${c.what} (${cold ? "opened cold" : "followed on the menu"})`;
       await withPage(async (page) => {
         if (cold) {
-          await page.goto(`${server.url}${c.hash}`);
+          await page.goto(`${session.server.url}${c.hash}`);
         } else {
-          await openApp(page, server.url);
+          await openApp(page, session.server.url);
           await page.locator("main[data-everyday]").waitFor();
           await page.evaluate((hash) => { location.hash = hash; }, c.hash);
         }
@@ -102,7 +93,7 @@ test("a link whose screen is left before it opened is never applied later", () =
       await held;
       await route.continue();
     });
-    await openApp(page, server.url);
+    await openApp(page, session.server.url);
     await page.locator("main[data-everyday]").waitFor();
     await page.evaluate(() => { location.hash = "#/steam-properties?PressureInput=7&TemperatureInput=300"; });
     await seen;
@@ -125,7 +116,7 @@ test("a link whose screen is left before it opened is never applied later", () =
 test("a link whose screen is left while its parts are typed in stops there", () =>
   withPage(async (page) => {
     const parts = Array.from({ length: 60 }, (_, i) => `IDInput=${i + 1}`).join("&");
-    await openApp(page, server.url);
+    await openApp(page, session.server.url);
     await page.locator("main[data-everyday]").waitFor();
     // The value the field held when the screen was left.
     await page.evaluate(() => document.addEventListener("click", (e) => {

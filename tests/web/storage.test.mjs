@@ -2,10 +2,10 @@
 // entry that does not have the shape the page wrote is dropped and the rest kept, and nothing
 // throws; with storage refused altogether, everything that needs no storage works, and the page
 // says once that it keeps nothing.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { engcalc, startServer, launchBrowser, newPage, openApp } from "./support.mjs";
+import { engcalc, newPage, openApp, pageSession } from "./support.mjs";
 
 const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, locale: "en-US" };
 const SCREEN = "hydraulic-cylinder";
@@ -15,22 +15,13 @@ const INPUTS = { IDInput: "10", RDInput: "5", PressInput: "70", StrokeLengthInpu
 const GOOD = { parts: [["IDInput", "3"]], at: 1700000000000 };
 const UNKEPT = /does not let the page keep anything/;
 
-let server, browser;
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+// The server and the browser, started once for the file.
+const session = pageSession();
 
 async function withPage(options, init, body) {
-  const context = await browser.newContext(options);
+  const context = await session.browser.newContext(options);
   try {
-    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.url.slice(0, -1) });
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: session.server.url.slice(0, -1) });
     if (init) await context.addInitScript(init);
     const page = await newPage(context);
     await body(page, context);
@@ -42,13 +33,13 @@ async function withPage(options, init, body) {
 
 // Opens SCREEN afresh with `stored` (key -> the raw text) in the device's storage.
 async function openWith(page, stored, screen) {
-  await openApp(page, server.url);
+  await openApp(page, session.server.url);
   await page.evaluate((entries) => {
     localStorage.clear();
     for (const [key, text] of entries) localStorage.setItem(key, text);
   }, Object.entries(stored));
   await page.goto("about:blank");
-  await openApp(page, server.url, screen);
+  await openApp(page, session.server.url, screen);
   await page.locator("main[data-everyday]").waitFor();
 }
 
@@ -159,7 +150,7 @@ function runner(lines) {
 test("with storage refused, links, copy, the format setting and every edit work; the page says once that it keeps nothing", () =>
   withPage(PHONE, refuseStorage, async (page) => {
     const query = Object.entries(INPUTS).map(([k, v]) => `${k}=${v}`).join("&");
-    await page.goto(`${server.url}#/${SCREEN}?${query}&press=CalculateValues`);
+    await page.goto(`${session.server.url}#/${SCREEN}?${query}&press=CalculateValues`);
     await page.locator(`main[data-screen="${SCREEN}"][data-everyday]`).waitFor();
     await page.waitForFunction(() => document.querySelector('[data-widget="BackwardForceAnswer"]').textContent === "3709.12kg");
     assert.equal(new URL(page.url()).hash, `#/${SCREEN}`);
@@ -167,7 +158,7 @@ test("with storage refused, links, copy, the format setting and every edit work;
 
     await page.click('[data-copy="link"]');
     const link = await page.evaluate(() => navigator.clipboard.readText());
-    assert.equal(link, `${server.url}#/${SCREEN}?${query}&press=CalculateValues`);
+    assert.equal(link, `${session.server.url}#/${SCREEN}?${query}&press=CalculateValues`);
     await page.click('[data-copy="BackwardForceAnswer"]');
     assert.match(await page.evaluate(() => navigator.clipboard.readText()), /: 3709\.12kg$/);
     await page.fill('[data-widget="PressInput"]', "100");
