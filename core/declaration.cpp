@@ -145,11 +145,13 @@ void DeclaredScreen::Bind(Binder& b) {
 void DeclaredScreen::Frame() {
   ReadChoices();
   if (HasRefreshHook() && RefreshModel()) WriteTexts(false);
-  for (size_t i = 0; i < bound_.size(); ++i) {
+  // A figure drawn in the frame is drawn once after the event that changed the model.
+  for (size_t i = 0; drawingStale_ && i < bound_.size(); ++i) {
     if (bound_[i].figure == nullptr || !RowAt(i).runs) continue;
     Run(i);
     bound_[i].figure->text = Text(i);
   }
+  drawingStale_ = false;
   for (size_t i = 0; i < bound_.size(); ++i) {
     const RowSpec& row = RowAt(i);
     if (row.target.empty() || bound_[i].input == nullptr) continue;
@@ -162,6 +164,7 @@ void DeclaredScreen::Parse(size_t i) { Number(i) = ParseNumber(bound_[i].input->
 void DeclaredScreen::Select(size_t i) {
   ReadChoices();
   Run(i);
+  drawingStale_ = true;
   WriteTexts(false);
   MarkFields();
 }
@@ -169,6 +172,7 @@ void DeclaredScreen::Select(size_t i) {
 void DeclaredScreen::Calculate(size_t i) {
   ReadChoices();
   Run(i);
+  drawingStale_ = true;
   for (const size_t j : writes_[i]) {
     const RowSpec& row = RowAt(j);
     if (row.reads == RowSpec::Reads::Number) {

@@ -249,7 +249,8 @@ struct Declare {
     row.text = from;
     return row;
   }
-  // A figure drawn in the frame: `draw` brings `from` up to date, then it is written.
+  // A figure drawn in the frame after an event changed the model: `draw` brings `from` up to
+  // date, then it is written.
   static constexpr Row<M> Drawing(std::string_view name, std::string_view caption, std::string M::*from,
                                   void (M::*draw)()) {
     Row<M> row = Drawing(name, caption, from);
@@ -375,6 +376,7 @@ class DeclaredScreen : public ScreenController {
   std::vector<std::vector<PresetOption>> presets_;  // per row: a preset's options with values
   std::vector<std::vector<size_t>> writes_;         // per Calculate row: the rows it writes
   bool frameHook_ = false;
+  bool drawingStale_ = false;  // an event changed the model since its figures were last drawn
 };
 
 template <class Model>

@@ -158,13 +158,10 @@ class SteamProperties final : public Declared<SteamProperties>, public SteamEntr
     in.entropy = entropyText;
     in.quality = qualityText;
     PropertiesAnswers::operator=(steam_screen::SteamProperties(in, format()));
-    drawn_ = false;
   }
 
   // The T–s diagram of the state found, drawn in the frame; empty while there is none.
   void Draw() {
-    if (drawn_) return;
-    drawn_ = true;
     if (!message.empty() || phase.empty()) {
       diagram.clear();
       return;
@@ -217,7 +214,6 @@ class SteamProperties final : public Declared<SteamProperties>, public SteamEntr
   }
 
  private:
-  bool drawn_ = true;
   DiagramCache cache_;
 };
 
@@ -230,13 +226,10 @@ class SteamSaturation final : public Declared<SteamSaturation>, public SteamEntr
 
   void Recompute() {
     SaturationAnswers::operator=(steam_screen::SteamSaturation(Inputs<steam_screen::SaturationInputs>(), format()));
-    drawn_ = false;
   }
 
   // The T–s diagram with both saturated states, drawn in the frame; empty while there are none.
   void Draw() {
-    if (drawn_) return;
-    drawn_ = true;
     if (!message.empty() || pressure.empty()) {
       diagram.clear();
       return;
@@ -287,7 +280,6 @@ class SteamSaturation final : public Declared<SteamSaturation>, public SteamEntr
   }
 
  private:
-  bool drawn_ = true;
   DiagramCache cache_;
 };
 
