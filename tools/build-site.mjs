@@ -181,11 +181,12 @@ function filesOf(dir, prefix = "") {
   return files;
 }
 
-// sw.js: every file of the site (index.html also as "./") with its content's SHA-256.
+// sw.js: every file of the site (index.html also as "./") with its content's SHA-256; the gzip
+// forms the server may send in their place (tools/precompress.mjs) are not files of their own.
 async function stampWorker(site) {
   const files = {};
   const sha = (file) => createHash("sha256").update(readFileSync(join(site, file))).digest("hex");
-  const names = filesOf(site).filter((f) => f !== "sw.js");
+  const names = filesOf(site).filter((f) => f !== "sw.js" && !f.endsWith(".gz"));
   files["./"] = sha("index.html");
   for (const file of names) files[`./${file}`] = sha(file);
   const version = createHash("sha256").update(names.map((f) => `${f} ${files[`./${f}`]}\n`).join("")).digest("hex").slice(0, 16);

@@ -2,7 +2,8 @@
 # Installs the Debian packages the given parts of the build need, when they are missing.
 #   tools/install-deps.sh native   compiler, CMake, GoogleTest, Google Benchmark, python3-iapws
 #                                  (the reference of the steam library's differential test)
-#   tools/install-deps.sh web      emscripten, Chromium, Node.js and npm (the web app and its tests)
+#   tools/install-deps.sh web      emscripten, Chromium, Node.js and npm (the web app and its tests),
+#                                  zopfli (the site's files gzipped as small as deflate allows)
 #   tools/install-deps.sh fuzz     clang and its runtimes (libFuzzer, sanitizers)
 set -euo pipefail
 
@@ -11,7 +12,7 @@ for part in "$@"; do
   case "$part" in
     native) packages+=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev python3-iapws) ;;
     web)
-      packages+=(cmake make emscripten chromium)
+      packages+=(cmake make emscripten chromium zopfli)
       # Node.js may come from elsewhere than Debian's package; any node and npm on PATH will do.
       command -v node >/dev/null || packages+=(nodejs)
       command -v npm >/dev/null || packages+=(npm)

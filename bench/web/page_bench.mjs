@@ -476,7 +476,8 @@ async function main() {
     if (measured("load")) {
       const menu = await coldLoad(browser, server.url, "", 'main[data-screen="menu"]');
       let restBytes = 0;
-      const rest = readdirSync(site).filter((f) => !menu.files.has(f) && !(f === "index.html" && menu.files.has("")));
+      // A file's .gz beside it is the form the server sends of that file, not a file of its own.
+      const rest = readdirSync(site).filter((f) => !f.endsWith(".gz") && !menu.files.has(f) && !(f === "index.html" && menu.files.has("")));
       for (const file of rest) restBytes += (await gzipSize(`${server.url}${file}`)).bytes;
       const bytes = menu.pageBytes + menu.libraryBytes;
       report("cold load of the menu (gzip)", `${fixed(bytes / 1024, 1)} KB`, "<= 100 KB", bytes <= 100 * 1024,

@@ -11,11 +11,23 @@ import { readFile, realpath, stat } from "node:fs/promises";
 import { realpathSync, statSync } from "node:fs";
 import { extname, join, normalize, resolve, sep } from "node:path";
 import { pathToFileURL } from "node:url";
-import { gzip } from "node:zlib";
+import { gunzip, gzip } from "node:zlib";
 import { promisify } from "node:util";
 import { createHash } from "node:crypto";
 
 const gzipAsync = promisify(gzip);
+const gunzipAsync = promisify(gunzip);
+
+// The gzip form the site build made of `body` (FILE.gz beside it), when it is there and still
+// unzips to exactly `body`; else null.
+async function madeBefore(real, body) {
+  try {
+    const made = await readFile(`${real}.gz`);
+    return (await gunzipAsync(made)).equals(body) ? made : null;
+  } catch {
+    return null;
+  }
+}
 
 const types = {
   ".html": "text/html; charset=utf-8",
@@ -93,9 +105,10 @@ export function createSiteServer(siteDir, { onCompress = () => {} } = {}) {
     return file === root || file.startsWith(inside) ? file : null;
   }
 
-  // Each file's body, ETag and gzip form, made once per version of the file: compressing the
-  // WebAssembly module on every request would hold up the requests queued behind it. Requests
-  // that come while a version is being read and compressed wait for that same work.
+  // Each file's body, ETag and gzip form, made once per version of the file (or taken from the
+  // build's FILE.gz when it matches): compressing the WebAssembly module on every request would
+  // hold up the requests queued behind it. Requests that come while a version is being read and
+  // compressed wait for that same work.
   const prepared = new Map();
   async function prepare(file) {
     const real = await realpath(file);
@@ -106,11 +119,15 @@ export function createSiteServer(siteDir, { onCompress = () => {} } = {}) {
     const entry = { mtimeMs: info.mtimeMs, size: info.size };
     entry.ready = (async () => {
       const body = await readFile(real);
-      onCompress(file);
+      let gzipped = await madeBefore(real, body);
+      if (!gzipped) {
+        onCompress(file);
+        gzipped = await gzipAsync(body, { level: 9 });
+      }
       return {
         body,
         etag: `"${createHash("sha256").update(body).digest("base64url").slice(0, 22)}"`,
-        gzip: await gzipAsync(body, { level: 9 }),
+        gzip: gzipped,
       };
     })();
     prepared.set(file, entry);

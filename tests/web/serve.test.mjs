@@ -1,13 +1,14 @@
 // The site server's answers that depend on the request and on the folder, on a site made here
 // in a temporary folder: which coding Accept-Encoding lets it use, one compression of a changed
-// file for all the requests that come for it at once, and links that lead out of the site.
+// file for all the requests that come for it at once, the build's gzip forms sent only while
+// they match their files, and links that lead out of the site.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { request } from "node:http";
 import { mkdtemp, mkdir, rm, symlink, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { gunzipSync } from "node:zlib";
+import { gunzipSync, gzipSync } from "node:zlib";
 import { acceptsGzip, createSiteServer } from "../../platform/web/serve.mjs";
 
 let folder, site, server, base;
@@ -107,6 +108,26 @@ test("a changed file is compressed once for all the requests that come for it at
     assert.equal(textOf(await get("/app.js", { "Accept-Encoding": "gzip" })), appText(version));
     assert.equal(compressed.length, before + 1);
   }
+});
+
+test("the build's FILE.gz is sent for FILE while it unzips to it, and never once it does not", async () => {
+  const style = (colour) => `body { color: ${colour}; }\n`.repeat(200);
+  const made = gzipSync(style("red"), { level: 1 });
+  assert.notDeepEqual(made, gzipSync(style("red"), { level: 9 }), "the build's form differs from the server's own");
+  await writeFile(join(site, "style.css"), style("red"));
+  await writeFile(join(site, "style.css.gz"), made);
+  await writeFile(join(site, "broken.css"), style("blue"));
+  await writeFile(join(site, "broken.css.gz"), "not gzip at all");
+  const gzip = { "Accept-Encoding": "gzip" };
+  const before = compressed.length;
+  assert.deepEqual((await get("/style.css", gzip)).body, made);
+  assert.equal(textOf(await get("/style.css")), style("red"));
+  assert.equal(textOf(await get("/broken.css", gzip)), style("blue"));
+  assert.deepEqual(compressed.slice(before), [join(site, "broken.css")]);
+  // The file changes and its gzip form stays as it was: the server compresses the new text.
+  await writeFile(join(site, "style.css"), style("green"));
+  assert.equal(textOf(await get("/style.css", gzip)), style("green"));
+  assert.deepEqual(compressed.slice(before), [join(site, "broken.css"), join(site, "style.css")]);
 });
 
 test("a link that leads out of the site is not followed; one inside it is", async () => {
