@@ -200,7 +200,12 @@ async function build(site, layoutsFile, modules) {
   if (!menu) fail("the layouts hold no menu");
   rmSync(site, { recursive: true, force: true });
   mkdirSync(site, { recursive: true });
-  for (const file of readdirSync(modules)) copyFileSync(join(modules, file), join(site, file));
+  // The compiler writes the module's script with its names in full; minified, it is a quarter
+  // smaller gzipped.
+  for (const file of readdirSync(modules)) {
+    if (file.endsWith(".js")) writeFileSync(join(site, file), await minify(read(join(modules, file)), "esm"));
+    else copyFileSync(join(modules, file), join(site, file));
+  }
   for (const file of readdirSync(source)) {
     if (BUILT_FROM.has(file)) continue;
     if (STYLESHEETS.includes(file)) writeFileSync(join(site, file), await minifyCss(read(join(source, file))));
