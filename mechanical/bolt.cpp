@@ -6,6 +6,7 @@
 
 #include "app/figures/sketches.h"
 #include "app/screen.h"
+#include "mechanical/calculator_rows.h"
 #include "mechanical/formulas.h"
 #include "app/screens.h"
 
@@ -64,7 +65,7 @@ std::span<const Row<BoltCalculator>> BoltCalculator::Rows() {
       D::Input("StrengthInput", "Tensile strength of the bolt material (kgf/mm²)", &M::strength, "GetIInfo"),
       D::Preset("TSDropdown", "Bolt material (property class: its tensile strength, kgf/mm²)", &M::strength, "StrengthInput", kStrengths),
       D::Input("SafetyFactorInput", "Safety factor", &M::safety, "GetSInfo"),
-      D::Calculate("Calculate", "CalculateValues", &M::CalculateValues, kWrites),
+      CalculateButton<M>(kWrites),
       D::Answer("CalculatedBoltDiaAnswer", "Required bolt diameter", &M::diameter, "mm").Prefix("Ø"),
       D::Verdict("TrueAnswer", "Planned diameter larger than required", &M::fits, "OK!", "False"),
       Article("About this calculation", "bolt"),

@@ -4,6 +4,7 @@
 // and load factors come from preset drop-downs or, with their last options, from entries.
 #include "app/figures/sketches.h"
 #include "app/screen.h"
+#include "mechanical/calculator_rows.h"
 #include "mechanical/formulas.h"
 #include "app/screens.h"
 
@@ -86,7 +87,7 @@ class Conveyor final : public Declared<Conveyor>, public ConveyorInputs, public 
         D::Input("LoadInput", "Load position factor (where on the output shaft the load acts)", &M::loadFactor, "GetLoadInfo"),
         D::Preset("LoadDropdown", "Where the load acts on the output shaft (1.00 at the reference point)",
                   &M::loadFactor, "LoadInput", kLoadFactors),
-        D::Calculate("Calculate", "CalculateValues", &M::CalculateValues, kWrites),
+        CalculateButton<M>(kWrites),
         D::Answer("GeardRPMAnswer", "Reducer output speed", &M::outputSpeed, "R.P.M"),
         D::Answer("MovingSpeedAnswer", "Conveyor speed", &M::beltSpeed, "m/min"),
         D::Answer("LoadTorqueAnswer", "Load torque at the drum", &M::loadTorque, "kg*m"),

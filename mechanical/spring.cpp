@@ -3,6 +3,7 @@
 // steel or stainless wire) or entered with the last option.
 #include "app/figures/sketches.h"
 #include "app/screen.h"
+#include "mechanical/calculator_rows.h"
 #include "mechanical/formulas.h"
 #include "app/screens.h"
 
@@ -51,7 +52,7 @@ class SpringCalculator final : public Declared<SpringCalculator>, public SpringR
         D::Input("NEInput", "Number of active coils", &M::active, "GetNEInfo"),
         D::Input("FHInput", "Free height (mm)", &M::freeHeight, "GetFHInfo"),
         D::Input("PLInput", "Deflection for the load (mm)", &M::deflection, "GetPLInfo"),
-        D::Calculate("Calculate", "CalculateValues", &M::CalculateValues, kWrites),
+        CalculateButton<M>(kWrites),
         D::Answer("SpringConstantAnswer", "Spring constant", &M::constant, "kg/mm"),
         D::Answer("LoadAnswer", "Load at the deflection", &M::load, "kg"),
         D::Answer("SpringPichAnswer", "Coil pitch", &M::pitch, "mm"),
