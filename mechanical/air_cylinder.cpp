@@ -2,6 +2,7 @@
 // cylinder. Pressure in kgf/cm² gauge.
 #include "app/figures/sketches.h"
 #include "app/screen.h"
+#include "mechanical/calculator_rows.h"
 #include "mechanical/cylinder.h"
 #include "mechanical/formulas.h"
 #include "app/screens.h"
@@ -35,7 +36,7 @@ class CalculatorManager final : public Declared<CalculatorManager>, public Cylin
                                    Sketch("sketch", "Sketch of an air cylinder: bore and rod diameters, the stroke, and the "
                                           "supply pressure on the piston.", &AirCylinderSketch)},
              CylinderInputRows<M>("Supply pressure (kgf/cm², gauge)"),
-             std::array<Row<M>, 1>{D::Calculate("Calculate", "CalculateValues", &M::CalculateValues, kWrites)},
+             std::array<Row<M>, 1>{CalculateButton<M>(kWrites)},
              CylinderForceRows<M>(),
              std::array<Row<M>, 2>{D::Answer("AirConsumptionAnswer", "Free-air consumption (litres per minute)",
                                              &M::airConsumption, "Litter/Min"),

@@ -2,10 +2,12 @@
 // the diameter the user plans to use. Load in kgf, tensile strength in kgf/mm², diameter in mm.
 // The strength comes from a preset drop-down (steel and stainless property classes) or, with
 // its last option, from the user's own entry.
+#include <array>
 #include <cmath>
 
 #include "app/figures/sketches.h"
 #include "app/screen.h"
+#include "mechanical/calculator_rows.h"
 #include "mechanical/formulas.h"
 #include "app/screens.h"
 
@@ -54,21 +56,24 @@ class BoltCalculator final : public Declared<BoltCalculator>, public BoltSize {
 
 std::span<const Row<BoltCalculator>> BoltCalculator::Rows() {
   static constexpr std::string_view kWrites[] = {"CalculatedBoltDiaAnswer", "TrueAnswer"};
-  static constexpr Row<M> rows[] = {
-      Heading("Bolt diameter"),
-      Sketch("sketch", "Sketch of a bolted joint: the bolt diameter d, and the total load W shared by n bolts.",
-             &BoltSketch),
-      D::Input("BDInput", "Planned bolt diameter (mm)", &M::planned, "GetBDInfo"),
-      D::Input("LoadAppliedInput", "Total load applied (kgf)", &M::load, "GetWInfo"),
-      D::Input("NumberInput", "Number of bolts sharing the load", &M::bolts, "GetNInfo"),
-      D::Input("StrengthInput", "Tensile strength of the bolt material (kgf/mm²)", &M::strength, "GetIInfo"),
-      D::Preset("TSDropdown", "Bolt material (property class: its tensile strength, kgf/mm²)", &M::strength, "StrengthInput", kStrengths),
-      D::Input("SafetyFactorInput", "Safety factor", &M::safety, "GetSInfo"),
-      D::Calculate("Calculate", "CalculateValues", &M::CalculateValues, kWrites),
-      D::Answer("CalculatedBoltDiaAnswer", "Required bolt diameter", &M::diameter, "mm").Prefix("Ø"),
-      D::Verdict("TrueAnswer", "Planned diameter larger than required", &M::fits, "OK!", "False"),
-      Article("About this calculation", "bolt"),
-  };
+  static constexpr auto rows = Join(
+      std::to_array<Row<M>>({
+          Heading("Bolt diameter"),
+          Sketch("sketch", "Sketch of a bolted joint: the bolt diameter d, and the total load W shared by n bolts.",
+                 &BoltSketch),
+          D::Input("BDInput", "Planned bolt diameter (mm)", &M::planned, "GetBDInfo"),
+          D::Input("LoadAppliedInput", "Total load applied (kgf)", &M::load, "GetWInfo"),
+          D::Input("NumberInput", "Number of bolts sharing the load", &M::bolts, "GetNInfo"),
+      }),
+      WithPresets(D::Input("StrengthInput", "Tensile strength of the bolt material (kgf/mm²)", &M::strength, "GetIInfo"),
+                  "TSDropdown", "Bolt material (property class: its tensile strength, kgf/mm²)", kStrengths),
+      std::to_array<Row<M>>({
+          D::Input("SafetyFactorInput", "Safety factor", &M::safety, "GetSInfo"),
+          CalculateButton<M>(kWrites),
+          D::Answer("CalculatedBoltDiaAnswer", "Required bolt diameter", &M::diameter, "mm").Prefix("Ø"),
+          D::Verdict("TrueAnswer", "Planned diameter larger than required", &M::fits, "OK!", "False"),
+          Article("About this calculation", "bolt"),
+      }));
   return rows;
 }
 

@@ -2,8 +2,11 @@
 // speed, load and motor torques, motor power, three GD² values and the overhung load on the
 // output shaft, each computed from the displayed (rounded) result before it. The connection
 // and load factors come from preset drop-downs or, with their last options, from entries.
+#include <array>
+
 #include "app/figures/sketches.h"
 #include "app/screen.h"
+#include "mechanical/calculator_rows.h"
 #include "mechanical/formulas.h"
 #include "app/screens.h"
 
@@ -64,40 +67,41 @@ class Conveyor final : public Declared<Conveyor>, public ConveyorInputs, public 
   // leaves the load factor unrefreshed in it.
   static std::span<const Row<Conveyor>> Rows() {
     static constexpr std::string_view kWrites[] = {"GeardRPMAnswer", "MovingSpeedAnswer", "LoadTorqueAnswer", "MotorTorqueAnswer", "ActualTorqueAnswer", "MotorPowerAnswer", "GDConveyorAnswer", "GDMotorAnswer", "GDActualAnswer", "OHLAnswer"};
-    static constexpr Row<M> rows[] = {
-        Heading("Conveyor drive"),
-        Sketch("sketch", "Sketch of a conveyor drive: the load on the belt, the drum and its diameter, the chain to the "
-               "reducer's output shaft and the pitch diameter there, the motor, and where the connection factor "
-               "(the drive element) and the load factor (where on the shaft the load acts) come in.",
-               &ConveyorSketch),
-        D::Input("WeightInput", "Mass of the conveyed load (kg)", &M::mass, "GetWeightInfo"),
-        D::Input("DrumDiaInput", "Drum diameter (mm)", &M::drumDiameter, "GetDrumDiaInfo"),
-        D::Input("GearRatioInput", "Reduction ratio (motor speed ÷ output speed)", &M::reduction, "GetGearRatioInfo"),
-        D::Input("GearDiaInput", "Pitch diameter of the sprocket, gear or pulley on the output shaft (mm)",
-                 &M::pitchDiameter, "GetGearDiaInfo"),
-        D::Input("MotorInput", "Motor speed (rpm)", &M::motorSpeed, "GetMotorInfo"),
-        D::Input("MachineInput", "Conveyor efficiency (fraction, 0.9 = 90 %)", &M::conveyorEfficiency, "GetMachineInfo"),
-        D::Input("GeardInput", "Reducer efficiency (fraction, 0.85 = 85 %)", &M::reducerEfficiency, "GetGeardInfo"),
-        D::Input("FrictionInput", "Friction coefficient", &M::friction, "GetFrictionInfo"),
-        D::Input("ServiceInput", "Service factor", &M::service, "GetServiceInfo"),
-        D::Input("ConnectionInput", "Connection factor of the drive element (chain 1.00 to flat belt 2.50)", &M::connection, "GetConnectionInfo"),
-        D::Preset("CDropdown", "Drive element on the output shaft", &M::connection, "ConnectionInput",
-                  kConnectionFactors),
-        D::Input("LoadInput", "Load position factor (where on the output shaft the load acts)", &M::loadFactor, "GetLoadInfo"),
-        D::Preset("LoadDropdown", "Where the load acts on the output shaft (1.00 at the reference point)",
-                  &M::loadFactor, "LoadInput", kLoadFactors),
-        D::Calculate("Calculate", "CalculateValues", &M::CalculateValues, kWrites),
-        D::Answer("GeardRPMAnswer", "Reducer output speed", &M::outputSpeed, "R.P.M"),
-        D::Answer("MovingSpeedAnswer", "Conveyor speed", &M::beltSpeed, "m/min"),
-        D::Answer("LoadTorqueAnswer", "Load torque at the drum", &M::loadTorque, "kg*m"),
-        D::Answer("MotorTorqueAnswer", "Torque required at the motor shaft", &M::motorTorque, "kg*m"),
-        D::Answer("ActualTorqueAnswer", "Motor torque with the service factor", &M::actualTorque, "kg*m"),
-        D::Answer("MotorPowerAnswer", "Motor power", &M::motorPower, "kW"),
-        D::Answer("GDConveyorAnswer", "GD² of the conveyor", &M::gdConveyor, "kg*m²"),
-        D::Answer("GDMotorAnswer", "GD² referred to the motor shaft", &M::gdMotor, "kg*m²"),
-        D::Answer("GDActualAnswer", "GD² at the motor shaft with the service factor", &M::gdActual, "kg*m²"),
-        D::Answer("OHLAnswer", "Overhung load on the output shaft", &M::overhungLoad, "kg"),
-    };
+    static constexpr auto rows = Join(
+        std::to_array<Row<M>>({
+            Heading("Conveyor drive"),
+            Sketch("sketch", "Sketch of a conveyor drive: the load on the belt, the drum and its diameter, the chain to the "
+                   "reducer's output shaft and the pitch diameter there, the motor, and where the connection factor "
+                   "(the drive element) and the load factor (where on the shaft the load acts) come in.",
+                   &ConveyorSketch),
+            D::Input("WeightInput", "Mass of the conveyed load (kg)", &M::mass, "GetWeightInfo"),
+            D::Input("DrumDiaInput", "Drum diameter (mm)", &M::drumDiameter, "GetDrumDiaInfo"),
+            D::Input("GearRatioInput", "Reduction ratio (motor speed ÷ output speed)", &M::reduction, "GetGearRatioInfo"),
+            D::Input("GearDiaInput", "Pitch diameter of the sprocket, gear or pulley on the output shaft (mm)",
+                     &M::pitchDiameter, "GetGearDiaInfo"),
+            D::Input("MotorInput", "Motor speed (rpm)", &M::motorSpeed, "GetMotorInfo"),
+            D::Input("MachineInput", "Conveyor efficiency (fraction, 0.9 = 90 %)", &M::conveyorEfficiency, "GetMachineInfo"),
+            D::Input("GeardInput", "Reducer efficiency (fraction, 0.85 = 85 %)", &M::reducerEfficiency, "GetGeardInfo"),
+            D::Input("FrictionInput", "Friction coefficient", &M::friction, "GetFrictionInfo"),
+            D::Input("ServiceInput", "Service factor", &M::service, "GetServiceInfo"),
+        }),
+        WithPresets(D::Input("ConnectionInput", "Connection factor of the drive element (chain 1.00 to flat belt 2.50)", &M::connection, "GetConnectionInfo"),
+                    "CDropdown", "Drive element on the output shaft", kConnectionFactors),
+        WithPresets(D::Input("LoadInput", "Load position factor (where on the output shaft the load acts)", &M::loadFactor, "GetLoadInfo"),
+                    "LoadDropdown", "Where the load acts on the output shaft (1.00 at the reference point)", kLoadFactors),
+        std::to_array<Row<M>>({
+            CalculateButton<M>(kWrites),
+            D::Answer("GeardRPMAnswer", "Reducer output speed", &M::outputSpeed, "R.P.M"),
+            D::Answer("MovingSpeedAnswer", "Conveyor speed", &M::beltSpeed, "m/min"),
+            D::Answer("LoadTorqueAnswer", "Load torque at the drum", &M::loadTorque, "kg*m"),
+            D::Answer("MotorTorqueAnswer", "Torque required at the motor shaft", &M::motorTorque, "kg*m"),
+            D::Answer("ActualTorqueAnswer", "Motor torque with the service factor", &M::actualTorque, "kg*m"),
+            D::Answer("MotorPowerAnswer", "Motor power", &M::motorPower, "kW"),
+            D::Answer("GDConveyorAnswer", "GD² of the conveyor", &M::gdConveyor, "kg*m²"),
+            D::Answer("GDMotorAnswer", "GD² referred to the motor shaft", &M::gdMotor, "kg*m²"),
+            D::Answer("GDActualAnswer", "GD² at the motor shaft with the service factor", &M::gdActual, "kg*m²"),
+            D::Answer("OHLAnswer", "Overhung load on the output shaft", &M::overhungLoad, "kg"),
+        }));
     return rows;
   }
 };

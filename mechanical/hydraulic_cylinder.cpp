@@ -2,6 +2,7 @@
 // electric motor. Pressure in kgf/cm², pump efficiency as a fraction.
 #include "app/figures/sketches.h"
 #include "app/screen.h"
+#include "mechanical/calculator_rows.h"
 #include "mechanical/cylinder.h"
 #include "mechanical/formulas.h"
 #include "app/screens.h"
@@ -40,7 +41,7 @@ class HydraulicCalculator final : public Declared<HydraulicCalculator>,
                                      "working pressure of the oil on the piston.", &HydraulicCylinderSketch)},
         CylinderInputRows<M>("Working pressure (kgf/cm²)"),
         std::array<Row<M>, 2>{D::Input("PumpEfficiencyInput", "Pump efficiency (fraction, 0.85 = 85 %)", &M::pumpEfficiency, "GetPEInfo"),
-                              D::Calculate("Calculate", "CalculateValues", &M::CalculateValues, kWrites)},
+                              CalculateButton<M>(kWrites)},
         CylinderForceRows<M>(),
         std::array<Row<M>, 3>{D::Answer("OilConsumptionAnswer", "Oil flow (litres per minute)", &M::oilFlow, "Litter/Min"),
                               D::Answer("ElectricMotorAnswer", "Electric motor power", &M::motorPower, "kW"),

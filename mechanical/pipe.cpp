@@ -4,6 +4,7 @@
 // efficiency in percent.
 #include "app/figures/sketches.h"
 #include "app/screen.h"
+#include "mechanical/calculator_rows.h"
 #include "mechanical/formulas.h"
 #include "app/screens.h"
 
@@ -38,7 +39,7 @@ class PipeCalculator final : public Declared<PipeCalculator>, public PipeWall {
         D::Input("TSInput", "Allowable stress of the material (same unit as the pressure)", &M::stress, "GetTSInfo"),
         D::Input("WEInput", "Weld joint efficiency (%, 100 for seamless pipe)", &M::weldPercent, "GetWEInfo"),
         D::Input("CInput", "Corrosion allowance (mm)", &M::allowance, "GetCInfo"),
-        D::Calculate("Calculate", "CalculateValues", &M::CalculateValues, kWrites),
+        CalculateButton<M>(kWrites),
         D::Answer("CalculatedPipeAnswer", "Required wall thickness", &M::thickness, "mm"),
         D::Verdict("TrueAnswer", "Planned thickness larger than required", &M::fits, "OK!", "False"),
         Article("About this calculation", "pipe"),

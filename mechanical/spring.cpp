@@ -1,8 +1,11 @@
 // Coil spring screen: spring constant, load at a deflection, pitch, solid height and wire
 // length of a helical spring. Lengths in mm, shear modulus in kg/mm², from a preset (spring
 // steel or stainless wire) or entered with the last option.
+#include <array>
+
 #include "app/figures/sketches.h"
 #include "app/screen.h"
+#include "mechanical/calculator_rows.h"
 #include "mechanical/formulas.h"
 #include "app/screens.h"
 
@@ -39,26 +42,29 @@ class SpringCalculator final : public Declared<SpringCalculator>, public SpringR
 
   static std::span<const Row<SpringCalculator>> Rows() {
     static constexpr std::string_view kWrites[] = {"SpringConstantAnswer", "LoadAnswer", "SpringPichAnswer", "SolidHeightAnswer", "SpringLengthAnswer"};
-    static constexpr Row<M> rows[] = {
-        Heading("Coil spring"),
-        Sketch("sketch", "Sketch of a coil spring: the wire diameter d, the mean coil diameter D, the active coils n, "
-               "the free height and the load F.", &SpringSketch),
-        D::Input("HTInput", "Shear modulus of the wire (kg/mm²)", &M::modulus, "GetHTInfo"),
-        D::Preset("HTDropdown", "Wire material (its shear modulus, kg/mm²)", &M::modulus, "HTInput", kShearModuli),
-        D::Input("SDInput", "Wire diameter (mm)", &M::wire, "GetSDInfo"),
-        D::Input("CDInput", "Mean coil diameter (mm)", &M::coil, "GetCDInfo"),
-        D::Input("NTInput", "Total number of coils", &M::coils, "GetNTInfo"),
-        D::Input("NEInput", "Number of active coils", &M::active, "GetNEInfo"),
-        D::Input("FHInput", "Free height (mm)", &M::freeHeight, "GetFHInfo"),
-        D::Input("PLInput", "Deflection for the load (mm)", &M::deflection, "GetPLInfo"),
-        D::Calculate("Calculate", "CalculateValues", &M::CalculateValues, kWrites),
-        D::Answer("SpringConstantAnswer", "Spring constant", &M::constant, "kg/mm"),
-        D::Answer("LoadAnswer", "Load at the deflection", &M::load, "kg"),
-        D::Answer("SpringPichAnswer", "Coil pitch", &M::pitch, "mm"),
-        D::Answer("SolidHeightAnswer", "Solid height", &M::solidHeight, "mm"),
-        D::Answer("SpringLengthAnswer", "Wire length in the coils", &M::wireLength, "mm"),
-        Article("About this calculation", "spring"),
-    };
+    static constexpr auto rows = Join(
+        std::to_array<Row<M>>({
+            Heading("Coil spring"),
+            Sketch("sketch", "Sketch of a coil spring: the wire diameter d, the mean coil diameter D, the active coils n, "
+                   "the free height and the load F.", &SpringSketch),
+        }),
+        WithPresets(D::Input("HTInput", "Shear modulus of the wire (kg/mm²)", &M::modulus, "GetHTInfo"),
+                    "HTDropdown", "Wire material (its shear modulus, kg/mm²)", kShearModuli),
+        std::to_array<Row<M>>({
+            D::Input("SDInput", "Wire diameter (mm)", &M::wire, "GetSDInfo"),
+            D::Input("CDInput", "Mean coil diameter (mm)", &M::coil, "GetCDInfo"),
+            D::Input("NTInput", "Total number of coils", &M::coils, "GetNTInfo"),
+            D::Input("NEInput", "Number of active coils", &M::active, "GetNEInfo"),
+            D::Input("FHInput", "Free height (mm)", &M::freeHeight, "GetFHInfo"),
+            D::Input("PLInput", "Deflection for the load (mm)", &M::deflection, "GetPLInfo"),
+            CalculateButton<M>(kWrites),
+            D::Answer("SpringConstantAnswer", "Spring constant", &M::constant, "kg/mm"),
+            D::Answer("LoadAnswer", "Load at the deflection", &M::load, "kg"),
+            D::Answer("SpringPichAnswer", "Coil pitch", &M::pitch, "mm"),
+            D::Answer("SolidHeightAnswer", "Solid height", &M::solidHeight, "mm"),
+            D::Answer("SpringLengthAnswer", "Wire length in the coils", &M::wireLength, "mm"),
+            Article("About this calculation", "spring"),
+        }));
     return rows;
   }
 };

@@ -75,6 +75,14 @@ Error CheckChoice(Input input, E choice, int count, int inlet = 0) {
   return Fail(input, Rule::OutOfRange, Range{0, static_cast<double>(count - 1)}, inlet);
 }
 
+// The inlet's state drop-down (`count` options), then its pressure: up to the formulation's top
+// for a state given by (p, T), below the critical pressure for a saturated or wet one.
+template <class E>
+Error CheckInlet(E state, int count, double pressure, bool byTemperature) {
+  if (Error e = CheckChoice(Input::InletState, state, count)) return e;
+  return Check(Input::Pressure, pressure, byTemperature ? kAnyPressure : kBelowCritical);
+}
+
 Or<Saturation> SaturationOf(Input pressureInput, double p, int inlet = 0) {
   const auto sat = if97::SaturationAtP(p);
   if (!sat) return {{}, Fail(pressureInput, Rule::OutsideFormulation, std::nullopt, inlet)};
@@ -261,9 +269,7 @@ BoilerBalance BalanceBoiler(const BoilerInputs& in) {
 
 FlashBalance BalanceFlash(const FlashInputs& in) {
   using B = FlashBalance;
-  if (Error e = CheckChoice(Input::InletState, in.inletState, 3)) return Failed<B>(e);
-  const bool water = in.inletState == FlashInlet::Water;
-  if (Error e = Check(Input::Pressure, in.pressure, water ? kAnyPressure : kBelowCritical)) return Failed<B>(e);
+  if (Error e = CheckInlet(in.inletState, 3, in.pressure, in.inletState == FlashInlet::Water)) return Failed<B>(e);
   Or<State> inlet;
   switch (in.inletState) {
     case FlashInlet::SaturatedWater: {
@@ -480,9 +486,8 @@ DeaeratorBalance BalanceDeaerator(const DeaeratorInputs& in) {
 
 TurbineBalance BalanceTurbine(const TurbineInputs& in) {
   using B = TurbineBalance;
-  if (Error e = CheckChoice(Input::InletState, in.inletState, 2)) return Failed<B>(e);
   const bool saturated = in.inletState == TurbineInlet::SaturatedSteam;
-  if (Error e = Check(Input::Pressure, in.pressure, saturated ? kBelowCritical : kAnyPressure)) return Failed<B>(e);
+  if (Error e = CheckInlet(in.inletState, 2, in.pressure, !saturated)) return Failed<B>(e);
   const Or<State> inlet = saturated ? SaturatedSteam(Input::Pressure, in.pressure)
                                     : Superheated(Input::Temperature, in.pressure, in.temperature);
   if (inlet.error) return Failed<B>(inlet.error);

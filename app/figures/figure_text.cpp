@@ -1,5 +1,6 @@
 #include "app/figures/figure_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -282,6 +283,21 @@ FigureText& FigureText::Dim(double x1, double y1, double x2, double y2, std::str
   Label(label);
   Finish();
   return *this;
+}
+
+FigureText& FigureText::ExtendedDim(double x1, double y1, double x2, double y2, double from, double to,
+                                    std::string_view label) {
+  const bool upright = x1 == x2;
+  const double a = upright ? y1 : x1;
+  const double b = upright ? y2 : x2;
+  for (const double at : {std::min(a, b), std::max(a, b)}) {
+    if (upright) {
+      Line("axis", {{from, at}, {to, at}});
+    } else {
+      Line("axis", {{at, from}, {at, to}});
+    }
+  }
+  return Dim(x1, y1, x2, y2, label);
 }
 
 FigureText& FigureText::Point(std::string_view cls, double x, double y, std::string_view label) {

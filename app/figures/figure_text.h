@@ -36,6 +36,11 @@ class FigureText {
   FigureText& Rect(std::string_view cls, double x, double y, double width, double height);
   FigureText& Circle(std::string_view cls, double cx, double cy, double r);
   FigureText& Dim(double x1, double y1, double x2, double y2, std::string_view label);
+  // A dimension after its two extension lines ("axis"), each from `from` to `to` across it: at
+  // y1 and y2 for an upright dimension (x1 == x2), at x1 and x2 for a level one; the line at the
+  // smaller coordinate first.
+  FigureText& ExtendedDim(double x1, double y1, double x2, double y2, double from, double to,
+                          std::string_view label);
   FigureText& Point(std::string_view cls, double x, double y, std::string_view label);
   FigureText& Text(double x, double y, std::string_view label);
 

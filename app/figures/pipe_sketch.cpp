@@ -20,10 +20,8 @@ std::string PipeFlowSketch() {
   f.Text(40, 20, "inlet p₁");
   f.Text(185, 20, "outlet p₂");
   // Inner diameter at the outlet end, length below.
-  f.Line("axis", {{207, 54}, {226, 54}}).Line("axis", {{207, 96}, {226, 96}});
-  f.Dim(220, 54, 220, 96, "inner Ø D");
-  f.Line("axis", {{20, 108}, {20, 130}}).Line("axis", {{205, 108}, {205, 130}});
-  f.Dim(205, 124, 20, 124, "length L");
+  f.ExtendedDim(220, 54, 220, 96, 207, 226, "inner Ø D");
+  f.ExtendedDim(205, 124, 20, 124, 108, 130, "length L");
   return f.str();
 }
 

@@ -34,12 +34,9 @@ std::string CylinderSketch(std::string_view medium, std::string_view pressure) {
   f.Text(150, 12, pressure);
   f.Text(228, 12, "B");
   // Bore, rod and stroke.
-  f.Line("axis", {{58, 40}, {44, 40}}).Line("axis", {{58, 110}, {44, 110}});
-  f.Dim(50, 110, 50, 40, "bore Ø");
-  f.Line("axis", {{252, 63}, {266, 63}}).Line("axis", {{252, 87}, {266, 87}});
-  f.Dim(260, 63, 260, 87, "rod Ø");
-  f.Line("axis", {{136, 120}, {136, 146}}).Line("axis", {{222, 120}, {222, 146}});
-  f.Dim(222, 140, 136, 140, "stroke");
+  f.ExtendedDim(50, 110, 50, 40, 58, 44, "bore Ø");
+  f.ExtendedDim(260, 63, 260, 87, 252, 266, "rod Ø");
+  f.ExtendedDim(222, 140, 136, 140, 120, 146, "stroke");
   return f.str();
 }
 
@@ -65,8 +62,7 @@ std::string BoltSketch() {
   }
   f.Line("load", {{150, 128}, {150, 180}});
   f.Text(210, 156, "total load W");
-  f.Line("axis", {{95, 96}, {95, 106}}).Line("axis", {{105, 96}, {105, 106}});
-  f.Dim(105, 104, 95, 104, "bolt Ø d");
+  f.ExtendedDim(105, 104, 95, 104, 96, 106, "bolt Ø d");
   return f.str();
 }
 
@@ -82,10 +78,8 @@ std::string PipeSketch() {
     f.Line("load", {{x, 72}, {x, 46}}).Line("load", {{x, 88}, {x, 114}});
   }
   f.Text(122, 80, "pressure P");
-  f.Line("axis", {{58, 30}, {36, 30}}).Line("axis", {{58, 44}, {36, 44}});
-  f.Dim(42, 44, 42, 30, "wall t");
-  f.Line("axis", {{187, 30}, {208, 30}}).Line("axis", {{187, 130}, {208, 130}});
-  f.Dim(202, 30, 202, 130, "outside Ø D");
+  f.ExtendedDim(42, 44, 42, 30, 58, 36, "wall t");
+  f.ExtendedDim(202, 30, 202, 130, 187, 208, "outside Ø D");
   return f.str();
 }
 
@@ -108,18 +102,13 @@ std::string SpringSketch() {
   f.Line("load", {{kAxis, 0}, {kAxis, 17}});
   f.Text(207, 8, "load F");
   // Free height, left.
-  f.Line("axis", {{114, 28}, {100, 28}}).Line("axis", {{114, 202}, {100, 202}});
-  f.Dim(106, 202, 106, 28, "free height");
+  f.ExtendedDim(106, 202, 106, 28, 114, 100, "free height");
   f.Text(54, 160, "active coils n");
   // Wire diameter on a right-hand section.
   const double wy = kTop + 2.5 * kPitch;
-  f.Line("axis", {{kRight + kWire + 2, wy - kWire}, {kRight + 22, wy - kWire}});
-  f.Line("axis", {{kRight + kWire + 2, wy + kWire}, {kRight + 22, wy + kWire}});
-  f.Dim(kRight + 16, wy - kWire, kRight + 16, wy + kWire, "wire Ø d");
+  f.ExtendedDim(kRight + 16, wy - kWire, kRight + 16, wy + kWire, kRight + kWire + 2, kRight + 22, "wire Ø d");
   // Mean coil diameter, between the wire's centres, below.
-  f.Line("axis", {{kLeft, 214}, {kLeft, 225}});
-  f.Line("axis", {{kRight, 214}, {kRight, 225}});
-  f.Dim(kRight, 222, kLeft, 222, "mean coil Ø D");
+  f.ExtendedDim(kRight, 222, kLeft, 222, 214, 225, "mean coil Ø D");
   return f.str();
 }
 
@@ -142,10 +131,8 @@ std::string ConveyorSketch() {
   f.Rect("part", 252, 171, 46, 28);
   f.Text(275, 185, "motor");
   // Extension lines that stop short of the labels above them.
-  f.Line("axis", {{150, 28}, {150, 15}}).Line("axis", {{180, 28}, {180, 15}});
-  f.Dim(150, 18, 180, 18, "drum Ø");
-  f.Line("axis", {{210, 135}, {210, 105}}).Line("axis", {{234, 135}, {234, 105}});
-  f.Dim(210, 108, 234, 108, "pitch Ø");
+  f.ExtendedDim(150, 18, 180, 18, 28, 15, "drum Ø");
+  f.ExtendedDim(210, 108, 234, 108, 135, 105, "pitch Ø");
   // The chain's pull on the output shaft.
   f.Line("load", {{290, 140}, {237, 140}});
   f.Text(270, 114, "overhung");

@@ -249,6 +249,18 @@ TEST(FigureText, LeavesOutWhatCannotBeDrawnAndKeepsLabelsOnTheirLine) {
             "dim 0 0 10 0 bore Ø\n");
 }
 
+TEST(FigureText, DrawsADimensionsExtensionLinesAcrossItLowerCoordinateFirst) {
+  FigureText f;
+  f.ExtendedDim(50, 110, 50, 40, 58, 44, "bore Ø").ExtendedDim(222, 140, 136, 140, 120, 146, "stroke");
+  EXPECT_EQ(f.str(),
+            "line axis 58 40 44 40\n"
+            "line axis 58 110 44 110\n"
+            "dim 50 110 50 40 bore Ø\n"
+            "line axis 136 120 136 146\n"
+            "line axis 222 120 222 146\n"
+            "dim 222 140 136 140 stroke\n");
+}
+
 TEST(Sketches, ReadByTheGrammarAndNameWhatTheInputsAskFor) {
   const struct {
     const char* screen;
