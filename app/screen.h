@@ -4,7 +4,7 @@
 // apart names it as `static constexpr std::string_view kLibrary`.
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,33 +16,37 @@
 
 namespace engcalc {
 
+// A screen's rows as its layout reads them: how many there are, and the k-th as a RowSpec
+// (each model's Row type has members of its own, so the rows are reached through `at`).
+struct RowsView {
+  const void* rows = nullptr;
+  size_t count = 0;
+  const RowSpec& (*at)(const void* rows, size_t k) = nullptr;
+
+  const RowSpec& operator[](size_t k) const { return at(rows, k); }
+};
+
+template <class R>
+RowsView ViewOf(std::span<const R> rows) {
+  return {rows.data(), rows.size(), [](const void* first, size_t k) -> const RowSpec& { return static_cast<const R*>(first)[k]; }};
+}
+
 // A screen's layout from rows: their widgets, then the menu button; its controllers `model`,
 // Link when a row opens an article, and MainPage.
-template <class R>
-ScreenLayout RowsLayout(std::string_view name, std::string_view title, ControllerFactory model,
-                        std::span<const R> rows) {
-  ScreenLayout layout{std::string(name), std::string(title), {model}, WidgetsOf(rows)};
-  const bool article = std::any_of(rows.begin(), rows.end(), [](const RowSpec& row) { return row.role == Role::Article; });
-  if (article) layout.controllers.push_back(Make<Link>);
-  layout.controllers.push_back(Make<MainPage>);
-  layout.widgets.push_back(MenuButtonSpec());
-  return layout;
-}
+ScreenLayout RowsLayout(std::string_view name, std::string_view title, ControllerFactory model, RowsView rows);
 
-template <class M>
-ScreenLayout DeclaredLayout(std::string_view name, std::string_view title) {
-  ScreenLayout layout = RowsLayout(name, title, Make<M>, M::Rows());
-  layout.live = std::any_of(M::Rows().begin(), M::Rows().end(), [](const RowSpec& row) {
-    return row.kind == WidgetKind::Input && row.reads == RowSpec::Reads::Text;
-  });
-  if constexpr (requires { M::kLibrary; }) layout.library = M::kLibrary;
-  return layout;
-}
+// The layout of a declared screen: RowsLayout, live when an input is read as text, with the
+// library its model computes with (empty: none).
+ScreenLayout DeclaredLayout(std::string_view name, std::string_view title, ControllerFactory model, RowsView rows,
+                            std::string_view library);
 
-// The one layout of the screen whose model is M, made on first use.
+// The one layout of the screen whose model is M, made on first use. What differs from screen to
+// screen is passed to one function, so that each screen adds only this call to the program.
 template <class M>
 const ScreenLayout& ScreenOf(std::string_view name, std::string_view title) {
-  static const ScreenLayout layout = DeclaredLayout<M>(name, title);
+  std::string_view library;
+  if constexpr (requires { M::kLibrary; }) library = M::kLibrary;
+  static const ScreenLayout layout = DeclaredLayout(name, title, Make<M>, ViewOf(M::Rows()), library);
   return layout;
 }
 

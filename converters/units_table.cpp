@@ -79,7 +79,7 @@ ScreenLayout ConverterLayout(const ConverterTable& table, ControllerFactory conv
       D::Choice("UnitDropdown", "Unit of the value", std::span<const std::string_view>(), nullptr),
   };
   for (const UnitRow& row : table.units) rows.push_back(D::Text(row.label, {}, nullptr, row.symbol));
-  ScreenLayout layout = RowsLayout(table.name, table.title, converter, std::span<const Row<UnitConverter>>(rows));
+  ScreenLayout layout = RowsLayout(table.name, table.title, converter, ViewOf(std::span<const Row<UnitConverter>>(rows)));
   for (const UnitRow& row : table.units) layout.widgets[2].options.emplace_back(row.option);
   return layout;
 }
