@@ -135,29 +135,37 @@ struct FrameOp {
   }
 };
 
+// A setup step: a value typed into a field, or an index selected on a drop-down (its text the
+// index), whichever kind the widget of that name is.
+using Setup = std::initializer_list<std::pair<const char*, const char*>>;
+
 // An edit of one field and the frame after it, as a keystroke on the page: the texts taken in
-// turn, so that each edit changes the value; `setup` edits are made once, when it is made.
+// turn, so that each edit changes the value; `setup` steps are made once, when it is made.
 struct EditOp {
   const char* screen;
   const char* field;
   std::vector<std::string> texts;
+  std::vector<std::pair<std::string, std::string>> setup;
   std::shared_ptr<NullHost> host = std::make_shared<NullHost>();
   std::shared_ptr<Runtime> runtime = std::make_shared<Runtime>(AllScreens(), *host);
   size_t input = 0;
   bool loaded = false;
-  EditOp(const char* s, const char* f, std::vector<std::string> t,
-         std::initializer_list<std::pair<const char*, const char*>> setup = {})
+  EditOp(const char* s, const char* f, std::vector<std::string> t, Setup steps = {})
       : screen(s), field(f), texts(std::move(t)) {
     loaded = runtime->Load(screen);
-    for (const auto& [name, text] : setup) {
+    for (const auto& [name, text] : steps) {
+      setup.emplace_back(name, text);
       const auto widget = runtime->FindWidget(name);
       loaded = loaded && widget;
-      if (loaded) runtime->Edit(*widget, text);
+      if (!loaded) continue;
+      if (Selects(*widget)) runtime->Select(*widget, std::stoll(text));
+      else runtime->Edit(*widget, text);
     }
     const auto widget = runtime->FindWidget(field);
     loaded = loaded && widget && !texts.empty();
     if (loaded) input = *widget;
   }
+  bool Selects(size_t widget) const { return runtime->Widgets()[widget].spec->kind == WidgetKind::Dropdown; }
   void operator()(size_t i) const {
     runtime->Edit(input, texts[i % texts.size()]);
     runtime->RunFrame();
@@ -166,13 +174,16 @@ struct EditOp {
 };
 
 // The same edits through the runner, as `engcalc` runs a script: the screen opened, the setup
-// typed, then `edits` lines of `type FIELD TEXT` each followed by `frame`. One operation is one
-// whole script; what it prints is dropped.
+// typed and selected, then `edits` lines of `type FIELD TEXT` each followed by `frame`. One
+// operation is one whole script; what it prints is dropped.
 struct ScriptOp {
   std::string script;
-  ScriptOp(const EditOp& edit, std::initializer_list<std::pair<const char*, const char*>> setup, size_t edits) {
+  ScriptOp(const EditOp& edit, size_t edits) {
     script = std::string("open ") + edit.screen + "\n";
-    for (const auto& [name, text] : setup) script += std::string("type ") + name + " " + QuoteText(text) + "\n";
+    for (const auto& [name, text] : edit.setup) {
+      const bool selects = edit.Selects(*edit.runtime->FindWidget(name));
+      script += (selects ? "select " : "type ") + name + " " + (selects ? text : QuoteText(text)) + "\n";
+    }
     for (size_t i = 0; i < edits; ++i) {
       script += std::string("type ") + edit.field + " " + QuoteText(edit.texts[i % edit.texts.size()]) + "\nframe\n";
     }
@@ -239,26 +250,64 @@ int main(int argc, char** argv) {
       conveyor("conveyor", "WeightInput", "1000");
   // Temperatures at 10 MPa through compressed water, the saturation line and superheated
   // steam (°C, the first unit), against values of the pressure converter.
-  const std::initializer_list<std::pair<const char*, const char*>> steamSetup = {{"PressureInput", "10"}};
   const EditOp steamEdit("steam-properties", "TemperatureInput",
                          {"20", "150", "250", "310", "311.5", "320", "350", "400", "450", "500", "600", "700", "800"},
-                         steamSetup);
+                         {{"PressureInput", "10"}});
   const EditOp converterEdit("pressure", "NBInput",
                              {"1", "2.5", "10", "101.325", "0.5", "750", "1234.5", "3", "42", "0.01", "68", "5", "9.81"});
+  // The steam-system screens, each with every stream given (the cases of their scripted tests)
+  // and one input edited through values that keep the balance solvable.
+  const EditOp systemEdits[] = {
+      {"boiler-balance", "PressureInput",
+       {"10", "12", "8", "15", "20", "6", "9.5", "11", "14", "18", "7", "25", "13"},
+       {{"PressureUnitDropdown", "5"}, {"PressureInput", "10"}, {"FlowUnitDropdown", "1"}, {"SteamFlowInput", "20"},
+        {"FeedwaterDropdown", "1"}, {"FeedTemperatureInput", "80"}, {"BlowdownInput", "3"},
+        {"EfficiencyInput", "85"}, {"FuelDropdown", "4"}}},
+      {"flash-steam", "VesselPressureInput",
+       {"1", "0.5", "2", "3", "0.2", "1.5", "4", "5", "2.5", "0.8", "6", "3.5", "1.2"},
+       {{"PressureUnitDropdown", "3"}, {"PressureInput", "10"}, {"FlowInput", "1000"}}},
+      {"steam-valve", "OutletPressureInput",
+       {"10", "8", "12", "11", "6", "9", "7", "10.5", "5", "9.5", "11.5", "8.5", "4"},
+       {{"PressureUnitDropdown", "3"}, {"PressureInput", "40"}, {"InletStateDropdown", "1"},
+        {"TemperatureInput", "400"}, {"FlowUnitDropdown", "1"}, {"FlowInput", "10"}, {"OutletPressureInput", "10"},
+        {"DesuperheatDropdown", "1"}, {"TargetTemperatureInput", "200"}, {"WaterPressureInput", "18.98675"},
+        {"WaterTemperatureInput", "105"}}},
+      {"steam-header", "Inlet1TemperatureInput",
+       {"250", "300", "350", "400", "220", "275", "325", "450", "500", "260", "310", "380", "420"},
+       {{"PressureUnitDropdown", "3"}, {"HeaderPressureInput", "10"}, {"Inlet1PressureInput", "15"},
+        {"Inlet1TemperatureInput", "250"}, {"Inlet1FlowInput", "5000"}, {"Inlet2StateDropdown", "1"},
+        {"Inlet2PressureInput", "10"}, {"Inlet2FlowInput", "3000"}, {"Inlet4StateDropdown", "2"},
+        {"Inlet4PressureInput", "12"}, {"Inlet4QualityInput", "0.95"}, {"Inlet4FlowInput", "2000"}}},
+      {"deaerator", "SteamTemperatureInput",
+       {"160", "180", "200", "220", "150", "170", "190", "250", "300", "165", "210", "240", "280"},
+       {{"PressureInput", "0.1209383"}, {"VentInput", "0.5"}, {"FlowUnitDropdown", "1"},
+        {"FeedwaterFlowInput", "20.6"}, {"WaterPressureInput", "0.3"}, {"WaterTemperatureInput", "20"},
+        {"SteamPressureInput", "0.3955245"}, {"SteamStateDropdown", "1"}, {"SteamTemperatureInput", "160"},
+        {"CondensatePressureInput", "0.3"}, {"CondensateTemperatureInput", "90"}, {"CondensateFlowInput", "12"}}},
+      {"steam-turbine", "TemperatureInput",
+       {"400", "350", "450", "500", "380", "420", "300", "480", "520", "360", "440", "460", "410"},
+       {{"PressureUnitDropdown", "2"}, {"PressureInput", "40"}, {"TemperatureInput", "400"},
+        {"OutletPressureInput", "4"}, {"EfficiencyInput", "75"}, {"FlowUnitDropdown", "1"}, {"FlowInput", "10"},
+        {"GeneratorInput", "95"}}},
+  };
   for (const FrameOp* frame : {&power, &energy, &conveyor}) {
     if (!frame->loaded) {
       std::fprintf(stderr, "native bench: no screen %s\n", frame->screen);
       return 1;
     }
   }
-  constexpr size_t kScriptEdits = 200;
-  const ScriptOp steamScript(steamEdit, steamSetup, kScriptEdits), converterScript(converterEdit, {}, kScriptEdits);
-  for (const EditOp* edit : {&steamEdit, &converterEdit}) {
+  std::vector<const EditOp*> edits = {&steamEdit, &converterEdit};
+  for (const EditOp& edit : systemEdits) edits.push_back(&edit);
+  for (const EditOp* edit : edits) {
     if (!edit->loaded) {
-      std::fprintf(stderr, "native bench: no screen %s with field %s\n", edit->screen, edit->field);
+      std::fprintf(stderr, "native bench: no screen %s with field %s and its setup\n", edit->screen, edit->field);
       return 1;
     }
   }
+  constexpr size_t kScriptEdits = 200;
+  const ScriptOp steamScript(steamEdit, kScriptEdits), converterScript(converterEdit, kScriptEdits);
+  std::vector<ScriptOp> systemScripts;
+  for (const EditOp& edit : systemEdits) systemScripts.emplace_back(edit, kScriptEdits);
   benchmark::RegisterBenchmark("NumberText/random", Bench<NumberTextOp>, numberTextRandom);
   benchmark::RegisterBenchmark("to_chars/random", Bench<ToCharsOp>, toCharsRandom);
   benchmark::RegisterBenchmark("NumberText/screen", Bench<NumberTextOp>, numberTextScreen);
@@ -272,6 +321,11 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("edit/pressure", Bench<EditOp>, converterEdit);
   benchmark::RegisterBenchmark("runner/steam-properties 200 edits", Bench<ScriptOp>, steamScript);
   benchmark::RegisterBenchmark("runner/pressure 200 edits", Bench<ScriptOp>, converterScript);
+  for (size_t k = 0; k < std::size(systemEdits); ++k) {
+    benchmark::RegisterBenchmark((std::string("edit/") + systemEdits[k].screen).c_str(), Bench<EditOp>, systemEdits[k]);
+    benchmark::RegisterBenchmark((std::string("runner/") + systemEdits[k].screen + " 200 edits").c_str(), Bench<ScriptOp>,
+                                 systemScripts[k]);
+  }
   benchmark::RegisterBenchmark("16 formattings", Bench<SixteenFormattingsOp>, SixteenFormattingsOp{});
 
   std::vector<char*> args(argv, argv + argc);
@@ -281,22 +335,29 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
 
   struct Pair {
-    const char* name;
+    std::string name;
     double goal;
     double ratio;
   };
-  const Pair pairs[] = {
+  constexpr int kEditRounds = 101, kEditWarmupRounds = 5;
+  std::vector<Pair> pairs = {
       {"NumberText / to_chars (random floats)", 1.3, PairedRatio(numberTextRandom, toCharsRandom, kSamples)},
       {"NumberText / to_chars (screen values)", 1.3, PairedRatio(numberTextScreen, toCharsScreen, kSamples)},
       {"ParseNumber / from_chars+cast", 1.10, PairedRatio(ParseNumberOp{}, FromCharsOp{}, kSamples)},
       {"power frame / 16 formattings", 1.5, PairedRatio(power, SixteenFormattingsOp{}, 256)},
       {"energy frame / 16 formattings", 1.5, PairedRatio(energy, SixteenFormattingsOp{}, 256)},
       {"conveyor frame / 16 formattings", 1.5, PairedRatio(conveyor, SixteenFormattingsOp{}, 256)},
-      {"steam-properties edit / converter edit", 3.0, PairedRatio(steamScript, converterScript, 1, 101, 5)},
+      {"steam-properties edit / converter edit", 3.0,
+       PairedRatio(steamScript, converterScript, 1, kEditRounds, kEditWarmupRounds)},
   };
-  std::printf("\n%-42s %8s %6s (median of %d paired slices, %d for the edits)\n", "ratio", "measured", "goal", kRounds, 101);
+  for (size_t k = 0; k < std::size(systemEdits); ++k) {
+    pairs.push_back({std::string(systemEdits[k].screen) + " edit / converter edit", 3.0,
+                     PairedRatio(systemScripts[k], converterScript, 1, kEditRounds, kEditWarmupRounds)});
+  }
+  std::printf("\n%-42s %8s %6s (median of %d paired slices, %d for the edits)\n", "ratio", "measured", "goal", kRounds,
+              kEditRounds);
   for (const Pair& p : pairs) {
-    std::printf("%-42s %8.2f %6.2f %s\n", p.name, p.ratio, p.goal, p.ratio <= p.goal ? "met" : "MISSED");
+    std::printf("%-42s %8.2f %6.2f %s\n", p.name.c_str(), p.ratio, p.goal, p.ratio <= p.goal ? "met" : "MISSED");
   }
   benchmark::Shutdown();
   return 0;

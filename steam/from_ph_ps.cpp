@@ -224,7 +224,7 @@ State SolveIn(const Segment& seg, const Isobar& iso, double p, double q, Input i
 
 // Wet steam of the vapour fraction that puts h or s between the saturated states' values.
 std::optional<State> WetSteam(double p, double q, double q_liquid, double q_vapour) {
-  return FromPX(p, std::clamp((q - q_liquid) / (q_vapour - q_liquid), 0.0, 1.0));
+  return detail::ComputedFromPX(p, std::clamp((q - q_liquid) / (q_vapour - q_liquid), 0.0, 1.0));
 }
 
 // Whether (p, h) or (p, s) at p13 <= p < pc may lie in or beside the wet-steam span, by the
@@ -289,7 +289,7 @@ std::optional<State> FromPQ(double p, double q, Input in) {
         q_liquid = iso.Q(1, ts);
         q_vapour = iso.Q(2, ts);
       } else {
-        const std::optional<Saturation> sat = SaturationAtP(p);
+        const std::optional<Saturation> sat = detail::ComputedSaturationAtP(p);
         if (!sat) return std::nullopt;
         q_liquid = Quantity(sat->liquid, in);
         q_vapour = Quantity(sat->vapour, in);
@@ -313,7 +313,7 @@ std::optional<State> FromPQ(double p, double q, Input in) {
       double q_side = in == Input::Enthalpy ? detail::Region3abEnthalpy(p)
                                             : detail::kRegion3abEntropy;
       if (above_region1 && q <= q23 && NearRegion3WetSpan(p, q, in)) {
-        const std::optional<Saturation> sat = SaturationAtP(p);
+        const std::optional<Saturation> sat = detail::ComputedSaturationAtP(p);
         if (!sat) return std::nullopt;
         const double q_liquid = Quantity(sat->liquid, in);
         const double q_vapour = Quantity(sat->vapour, in);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "steam/recent.h"
 #include "steam/regions.h"
 
 namespace engcalc::if97 {
@@ -132,14 +133,32 @@ bool IsFraction(double x) { return x >= 0.0 && x <= 1.0; }
 
 }  // namespace
 
-std::optional<Saturation> SaturationAtP(double p) {
+namespace detail {
+
+std::optional<Saturation> ComputedSaturationAtP(double p) {
   if (!InSaturationPressureRange(p)) return std::nullopt;
   return SaturationStates(p, SaturationTemperatureClamped(p));
 }
 
+std::optional<State> ComputedFromPX(double p, double x) {
+  if (!IsFraction(x)) return std::nullopt;
+  const std::optional<Saturation> sat = ComputedSaturationAtP(p);
+  if (!sat) return std::nullopt;
+  return Mixture(*sat, x);
+}
+
+}  // namespace detail
+
+std::optional<Saturation> SaturationAtP(double p) {
+  if (!InSaturationPressureRange(p)) return std::nullopt;
+  thread_local Recent<std::optional<Saturation>> recent;
+  return recent.Get(p, 0.0, [&] { return ComputedSaturationAtP(p); });
+}
+
 std::optional<Saturation> SaturationAtT(double T) {
   if (!InSaturationTemperatureRange(T)) return std::nullopt;
-  return SaturationStates(std::min(Region4Pressure(T), kCriticalPressure), T);
+  thread_local Recent<std::optional<Saturation>> recent;
+  return recent.Get(T, 0.0, [&] { return SaturationStates(std::min(Region4Pressure(T), kCriticalPressure), T); });
 }
 
 std::optional<double> SaturationPressure(double T) {

@@ -3,6 +3,8 @@
 // the release's verification tables. Region 3 is a function of density and temperature.
 #pragma once
 
+#include <optional>
+
 #include "steam/if97.h"
 
 namespace engcalc::if97::detail {
@@ -46,6 +48,11 @@ double Region3BranchDensity(double p, double T, bool liquid);
 // The boundary between regions 2 and 3 (B23).
 double B23Pressure(double T);
 double B23Temperature(double p);
+
+// SaturationAtP and FromPX computed afresh: what FromPH and FromPS ask for on their way, so that
+// the recent results that the public functions keep (steam/recent.h) cost them nothing.
+std::optional<Saturation> ComputedSaturationAtP(double p);
+std::optional<State> ComputedFromPX(double p, double x);
 
 // The saturation line (region 4 equations), no range check.
 double Region4Pressure(double T);

@@ -156,16 +156,27 @@ std::string FigureNumber(double value) {
   return std::string(buffer, static_cast<size_t>(end - buffer));
 }
 
+// Each command is written straight into the text; one with a number that is not finite is cut
+// off again at its end.
 void FigureText::Begin(std::string_view command) {
-  line_.assign(command);
+  start_ = text_.size();
+  text_ += command;
   bad_ = false;
 }
 
 void FigureText::Word(std::string_view word) {
-  line_ += ' ';
+  if (word.empty()) {
+    text_ += " part";
+    return;
+  }
+  text_ += ' ';
+  const size_t from = text_.size();
+  text_ += word;
   // A class is one word: a blank or line break inside it would shift the numbers after it.
-  for (const char c : word) line_ += (c == ' ' || c == '\n' || c == '\r' || c == '\t') ? '-' : c;
-  if (word.empty()) line_ += "part";
+  for (size_t k = from; k < text_.size(); ++k) {
+    const char c = text_[k];
+    if (c == ' ' || c == '\n' || c == '\r' || c == '\t') text_[k] = '-';
+  }
 }
 
 void FigureText::Number(double value) {
@@ -173,21 +184,28 @@ void FigureText::Number(double value) {
     bad_ = true;
     return;
   }
+  if (bad_) return;  // the command is left out anyway
   char buffer[kMaxNumberLength + 1];
   buffer[0] = ' ';
   const char* end = WriteNumber(value, buffer + 1);
-  line_.append(buffer, static_cast<size_t>(end - buffer));
+  text_.append(buffer, static_cast<size_t>(end - buffer));
 }
 
 void FigureText::Label(std::string_view label) {
   if (label.empty()) return;
-  line_ += ' ';
-  for (const char c : label) line_ += (c == '\n' || c == '\r') ? ' ' : c;
+  text_ += ' ';
+  const size_t from = text_.size();
+  text_ += label;
+  for (size_t k = from; k < text_.size(); ++k) {
+    if (text_[k] == '\n' || text_[k] == '\r') text_[k] = ' ';
+  }
 }
 
 void FigureText::Finish() {
-  if (bad_) return;
-  text_ += line_;
+  if (bad_) {
+    text_.resize(start_);
+    return;
+  }
   text_ += '\n';
 }
 
@@ -228,7 +246,7 @@ FigureText& FigureText::Points(std::string_view command, std::string_view cls, s
   if (points.size() < least) return *this;
   Begin(command);
   Word(cls);
-  line_.reserve(line_.size() + points.size() * 2 * (kMaxNumberLength + 1));  // one allocation
+  text_.reserve(text_.size() + points.size() * 2 * (kMaxNumberLength + 1) + 1);  // one allocation
   for (const FigurePoint& p : points) {
     Number(p.x);
     Number(p.y);

@@ -5,6 +5,7 @@
 // finite is left out whole, and a label cannot start a line of its own.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -47,7 +48,8 @@ class FigureText {
   const std::string& str() const { return text_; }
 
  private:
-  // Starts a command; Finish appends it unless a number in it was not finite.
+  // Starts a command at the end of the text; Finish ends its line, or takes it back out when a
+  // number in it was not finite.
   void Begin(std::string_view command);
   void Word(std::string_view word);
   // A command of a class and a run of at least `least` points (line, area).
@@ -58,7 +60,7 @@ class FigureText {
   void Finish();
 
   std::string text_;
-  std::string line_;
+  size_t start_ = 0;  // where the command being written starts
   bool bad_ = false;
 };
 
