@@ -6,9 +6,9 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace engcalc::if97::detail {
 
@@ -18,7 +18,7 @@ class Recent {
   // compute() is f(a, b); called only when no entry holds (a, b).
   template <class Compute>
   Result Get(double a, double b, Compute compute) {
-    const uint64_t ka = std::bit_cast<uint64_t>(a), kb = std::bit_cast<uint64_t>(b);
+    const uint64_t ka = Bits(a), kb = Bits(b);
     ++clock_;
     std::size_t oldest = 0;
     for (std::size_t k = 0; k < N; ++k) {
@@ -38,6 +38,13 @@ class Recent {
   }
 
  private:
+  // The bits of `x` (by memcpy: the WebAssembly toolchain's library has no std::bit_cast).
+  static uint64_t Bits(double x) {
+    uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+  }
+
   struct Entry {
     uint64_t a = 0, b = 0;
     uint64_t used = 0;  // when it was last asked for; 0: empty
