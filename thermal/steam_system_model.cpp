@@ -8,6 +8,7 @@
 #include <span>
 #include <utility>
 
+#include "app/figures/steam_system_figures.h"
 #include "core/number_rules.h"
 #include "thermal/tables.h"
 
@@ -615,15 +616,19 @@ HeaderAnswers SteamHeader(const HeaderTexts& in, const NumberFormat& format) {
   Fields f(w);
   steam_system::HeaderInputs b;
   b.pressure = f.Read(Input::HeaderPressure, in.pressure);
-  for (int i = 0; i < 4; ++i) {
-    const HeaderInletTexts& t = in.inlets[i];
-    steam_system::HeaderInlet& inlet = b.inlets[static_cast<size_t>(i)];
+  // Inlet by inlet, in layout order.
+  const auto read = [&]<int I>(const HeaderInletTexts<I>& t) {
+    steam_system::HeaderInlet& inlet = b.inlets[I - 1];
     inlet.state = Option<steam_system::HeaderInletState>(t.state);
-    inlet.pressure = f.Optional(Input::InletiPressure, t.pressure, i + 1);
-    inlet.temperature = f.Read(Input::InletiTemperature, t.temperature, i + 1);
-    inlet.quality = f.Read(Input::InletiQuality, t.quality, i + 1);
-    inlet.flow = f.Optional(Input::InletiFlow, t.flow, i + 1);
-  }
+    inlet.pressure = f.Optional(Input::InletiPressure, t.pressure, I);
+    inlet.temperature = f.Read(Input::InletiTemperature, t.temperature, I);
+    inlet.quality = f.Read(Input::InletiQuality, t.quality, I);
+    inlet.flow = f.Optional(Input::InletiFlow, t.flow, I);
+  };
+  read(static_cast<const HeaderInletTexts<1>&>(in));
+  read(static_cast<const HeaderInletTexts<2>&>(in));
+  read(static_cast<const HeaderInletTexts<3>&>(in));
+  read(static_cast<const HeaderInletTexts<4>&>(in));
   const steam_system::HeaderBalance r = steam_system::BalanceHeader(b);
   if (r.error) {
     a.message = Message(r.error, kHeaderNames, f, w);
@@ -730,6 +735,11 @@ TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format) 
   a.balance = r;
   a.inletPressure = b.pressure;
   a.outletPressure = b.outletPressure;
+  // The isobars are named by the pressures as typed, in their unit.
+  const std::string unit = " " + std::string(w.PressureUnit());
+  a.diagram = HsDiagramFigure(HsDiagramOf(a, in.energyUnit), "s (" + std::string(entropy) + ")",
+                              "h (" + std::string(energy) + ")", "inlet " + in.pressure + unit,
+                              "outlet " + in.outletPressure + unit);
   return a;
 }
 

@@ -27,16 +27,14 @@ inline constexpr std::tuple kCalls{
     &steam_screen::SteamProperties,
     &steam_screen::SteamSaturation,
     &steam_screen::PipeFlowOf,
-    &steam_screen::TsCurvesOf,
-    &steam_screen::TsTop,
-    &steam_screen::TsPointOf,
+    &steam_screen::PropertiesDiagram,
+    &steam_screen::SaturationDiagram,
     &steam_system_screen::SteamBoilerBalance,
     &steam_system_screen::FlashSteam,
     &steam_system_screen::PressureReducingValve,
     &steam_system_screen::SteamHeader,
     &steam_system_screen::Deaerator,
     &steam_system_screen::SteamTurbine,
-    &steam_system_screen::HsDiagramOf,
 };
 inline constexpr size_t kCallCount = std::tuple_size_v<decltype(kCalls)>;
 
@@ -88,24 +86,23 @@ void Fields(V& v, Is<NumberFormat> auto& f) {
   v(f.decimal, f.group, f.positive, f.negative, f.nan, f.positiveInfinity, f.negativeInfinity);
 }
 
+// A struct's base classes come first, as values of their own.
 template <class V>
 void Fields(V& v, Is<steam_screen::Units> auto& u) {
   v(u.pressureUnit, u.temperatureUnit, u.energyUnit);
 }
 template <class V>
+void Fields(V& v, Is<steam_screen::StateTexts> auto& in) {
+  v(Base<steam_screen::Units>(in), in.mode, in.pressure, in.temperature);
+}
+template <class V>
 void Fields(V& v, Is<steam_screen::PropertiesInputs> auto& in) {
-  Fields(v, Base<steam_screen::Units>(in));
-  v(in.mode, in.pressure, in.temperature, in.enthalpy, in.entropy, in.quality);
+  v(Base<steam_screen::StateTexts>(in), in.enthalpy, in.entropy, in.quality);
 }
 template <class V>
 void Fields(V& v, Is<steam_screen::PropertiesAnswers> auto& a) {
   v(a.phase, a.pressure, a.temperature, a.density, a.volume, a.enthalpy, a.entropy, a.internalEnergy, a.cp, a.cv,
     a.speed, a.viscosity, a.kinematicViscosity, a.conductivity, a.prandtl, a.quality, a.message, a.invalid, a.state);
-}
-template <class V>
-void Fields(V& v, Is<steam_screen::SaturationInputs> auto& in) {
-  Fields(v, Base<steam_screen::Units>(in));
-  v(in.mode, in.pressure, in.temperature);
 }
 template <class V>
 void Fields(V& v, Is<steam_screen::SaturationAnswers> auto& a) {
@@ -123,10 +120,6 @@ void Fields(V& v, Is<steam_screen::PipeFlowAnswers> auto& a) {
   v(a.density, a.viscosity, a.velocity, a.reynolds, a.friction, a.pressureDrop, a.outletPressure,
     a.diameterForTarget, a.message, a.warning, a.invalid);
 }
-template <class V>
-void Fields(V& v, Is<steam_screen::TsCurves> auto& c) {
-  v(c.liquid, c.vapour, c.isobar);
-}
 
 template <class V>
 void Fields(V& v, Is<steam_system_screen::SystemUnits> auto& u) {
@@ -134,9 +127,9 @@ void Fields(V& v, Is<steam_system_screen::SystemUnits> auto& u) {
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::BoilerTexts> auto& in) {
-  Fields(v, Base<steam_system_screen::SystemUnits>(in));
-  v(in.pressure, in.temperature, in.quality, in.steamFlow, in.feedPressure, in.feedTemperature, in.blowdown,
-    in.efficiency, in.steamState, in.feedwater, in.fuel, in.heatingValue);
+  v(Base<steam_system_screen::SystemUnits>(in), in.pressure, in.temperature, in.quality, in.steamFlow,
+    in.feedPressure, in.feedTemperature, in.blowdown, in.efficiency, in.steamState, in.feedwater, in.fuel,
+    in.heatingValue);
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::BoilerAnswers> auto& a) {
@@ -145,8 +138,8 @@ void Fields(V& v, Is<steam_system_screen::BoilerAnswers> auto& a) {
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::FlashTexts> auto& in) {
-  Fields(v, Base<steam_system_screen::SystemUnits>(in));
-  v(in.pressure, in.temperature, in.quality, in.flow, in.vesselPressure, in.inletState);
+  v(Base<steam_system_screen::SystemUnits>(in), in.pressure, in.temperature, in.quality, in.flow, in.vesselPressure,
+    in.inletState);
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::FlashAnswers> auto& a) {
@@ -155,23 +148,26 @@ void Fields(V& v, Is<steam_system_screen::FlashAnswers> auto& a) {
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::ValveTexts> auto& in) {
-  Fields(v, Base<steam_system_screen::SystemUnits>(in));
-  v(in.pressure, in.temperature, in.quality, in.flow, in.outletPressure, in.targetTemperature, in.waterPressure,
-    in.waterTemperature, in.inletState, in.desuperheat);
+  v(Base<steam_system_screen::SystemUnits>(in), in.pressure, in.temperature, in.quality, in.flow, in.outletPressure,
+    in.targetTemperature, in.waterPressure, in.waterTemperature, in.inletState, in.desuperheat);
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::ValveAnswers> auto& a) {
   v(a.inletEnthalpy, a.valveTemperature, a.valvePhase, a.valveQuality, a.superheat, a.waterFlow, a.outletFlow,
     a.outletEnthalpy, a.message, a.invalid);
 }
-template <class V>
-void Fields(V& v, Is<steam_system_screen::HeaderInletTexts> auto& in) {
+template <class V, int I>
+void Fields(V& v, Is<steam_system_screen::HeaderInletTexts<I>> auto& in) {
   v(in.state, in.pressure, in.temperature, in.quality, in.flow);
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::HeaderTexts> auto& in) {
-  Fields(v, Base<steam_system_screen::SystemUnits>(in));
-  v(in.pressure, in.inlets);
+  using steam_system_screen::HeaderInletTexts;
+  v(Base<steam_system_screen::SystemUnits>(in), in.pressure);
+  Fields<V, 1>(v, Base<HeaderInletTexts<1>>(in));
+  Fields<V, 2>(v, Base<HeaderInletTexts<2>>(in));
+  Fields<V, 3>(v, Base<HeaderInletTexts<3>>(in));
+  Fields<V, 4>(v, Base<HeaderInletTexts<4>>(in));
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::HeaderAnswers> auto& a) {
@@ -179,9 +175,9 @@ void Fields(V& v, Is<steam_system_screen::HeaderAnswers> auto& a) {
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::DeaeratorTexts> auto& in) {
-  Fields(v, Base<steam_system_screen::SystemUnits>(in));
-  v(in.pressure, in.vent, in.feedwaterFlow, in.condensatePressure, in.condensateTemperature, in.condensateFlow,
-    in.waterPressure, in.waterTemperature, in.steamPressure, in.steamTemperature, in.steamState);
+  v(Base<steam_system_screen::SystemUnits>(in), in.pressure, in.vent, in.feedwaterFlow, in.condensatePressure,
+    in.condensateTemperature, in.condensateFlow, in.waterPressure, in.waterTemperature, in.steamPressure,
+    in.steamTemperature, in.steamState);
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::DeaeratorAnswers> auto& a) {
@@ -189,20 +185,15 @@ void Fields(V& v, Is<steam_system_screen::DeaeratorAnswers> auto& a) {
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::TurbineTexts> auto& in) {
-  Fields(v, Base<steam_system_screen::SystemUnits>(in));
-  v(in.pressure, in.temperature, in.outletPressure, in.efficiency, in.outletTemperature, in.flow, in.power,
-    in.generator, in.inletState, in.solve, in.basis);
+  v(Base<steam_system_screen::SystemUnits>(in), in.pressure, in.temperature, in.outletPressure, in.efficiency,
+    in.outletTemperature, in.flow, in.power, in.generator, in.inletState, in.solve, in.basis);
 }
+// The expansion the diagram is drawn from stays with the model.
 template <class V>
 void Fields(V& v, Is<steam_system_screen::TurbineAnswers> auto& a) {
   v(a.inletEnthalpy, a.inletEntropy, a.isentropicEnthalpy, a.outletEnthalpy, a.outletEntropy, a.outletTemperature,
     a.outletPhase, a.outletQuality, a.efficiency, a.flow, a.shaftPower, a.electricPower, a.steamRate, a.message, a.invalid,
-    a.balance, a.inletPressure, a.outletPressure);
-}
-template <class V>
-void Fields(V& v, Is<steam_system_screen::HsDiagram> auto& d) {
-  v(d.liquid, d.vapour, d.inletIsobar, d.outletIsobar, d.inlet, d.outlet, d.isentropic, d.sMin, d.sMax, d.hMin,
-    d.hMax);
+    a.diagram);
 }
 
 // Writes values into `capacity` bytes at `at`; Ok() false once one did not fit (the rest is

@@ -4,7 +4,6 @@
 // library module (not loaded, or no page at all) the answers are empty but for a message.
 #include <emscripten.h>
 
-#include <cmath>
 #include <cstddef>
 
 #include "platform/web/library_calls.h"
@@ -34,7 +33,6 @@ template <class R>
 R Unanswered(const char* why) {
   R r{};
   if constexpr (requires { r.message = why; }) r.message = why;
-  if constexpr (std::is_same_v<R, double>) r = std::nan("");
   return r;
 }
 
@@ -70,12 +68,11 @@ SaturationAnswers SteamSaturation(const SaturationInputs& in, const NumberFormat
 PipeFlowAnswers PipeFlowOf(const PipeFlowInputs& in, const NumberFormat& format) {
   return Ask<&PipeFlowOf>(in, format);
 }
-TsCurves TsCurvesOf(double p, double top, int64_t temperatureUnit, int64_t energyUnit) {
-  return Ask<&TsCurvesOf>(p, top, temperatureUnit, energyUnit);
+std::string PropertiesDiagram(const PropertiesAnswers& a, const Units& units, int64_t screen) {
+  return Ask<&PropertiesDiagram>(a, units, screen);
 }
-double TsTop(double p, double T) { return Ask<&TsTop>(p, T); }
-TsPoint TsPointOf(double s, double T, int64_t temperatureUnit, int64_t energyUnit) {
-  return Ask<&TsPointOf>(s, T, temperatureUnit, energyUnit);
+std::string SaturationDiagram(const SaturationAnswers& a, const Units& units, int64_t screen) {
+  return Ask<&SaturationDiagram>(a, units, screen);
 }
 
 }  // namespace steam_screen
@@ -95,9 +92,6 @@ DeaeratorAnswers Deaerator(const DeaeratorTexts& in, const NumberFormat& format)
 }
 TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format) {
   return Ask<&SteamTurbine>(in, format);
-}
-HsDiagram HsDiagramOf(const TurbineAnswers& answers, int64_t energyUnit) {
-  return Ask<&HsDiagramOf>(answers, energyUnit);
 }
 
 }  // namespace steam_system_screen
