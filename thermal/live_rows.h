@@ -1,5 +1,5 @@
-// Rows of the screens that recompute all their answers on every edit and every selection (the
-// steam, steam system and pipe-flow screens): each field and drop-down calls Recompute.
+// The screens that recompute all their answers on every edit and every selection (the steam,
+// steam system and pipe-flow screens), and their rows: each field and drop-down calls Recompute.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/screen.h"
+#include "core/number_format.h"
 
 namespace engcalc::live_rows {
 
@@ -35,5 +36,18 @@ constexpr Row<M> Pick(std::string_view name, std::string_view caption, std::vect
                       int64_t M::*index) {
   return Declare<M>::Choice(name, caption, options, index, kRecompute, &M::Recompute);
 }
+
+// A screen of the steam library's model, M (as for Declared<M>): it holds the model's inputs In
+// and answers A as its own members, which its rows name, and every edit and selection computes
+// A from In by `model`. Its answers name the field a message is about by its widget name, unless
+// the screen gives its own Problem().
+template <class M, class In, class A, A (*model)(const In&, const NumberFormat&)>
+class LiveScreen : public Declared<M>, public In, public A {
+ public:
+  static constexpr std::string_view kLibrary = "steam";
+
+  FieldProblem Problem() const { return {A::invalid, A::message}; }
+  void Recompute() { A::operator=(model(*this, this->format())); }
+};
 
 }  // namespace engcalc::live_rows

@@ -21,16 +21,13 @@ namespace {
 using steam_screen::PipeFlowAnswers;
 
 using live_rows::Live;
+using live_rows::LiveScreen;
 using live_rows::Pick;
 
-class PipeFlow final : public Declared<PipeFlow>, public steam_screen::PipeFlowInputs, public PipeFlowAnswers {
+class PipeFlow final : public LiveScreen<PipeFlow, steam_screen::PipeFlowInputs,
+                                         PipeFlowAnswers, &steam_screen::PipeFlowOf> {
  public:
-  // The field the message is about, marked on the page.
-  FieldProblem Problem() const { return {invalid, message}; }
-  static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Pipe flow and pressure drop";
-
-  void Recompute() { PipeFlowAnswers::operator=(steam_screen::PipeFlowOf(*this, format())); }
 
   static std::span<const Row<PipeFlow>> Rows() {
     static constexpr auto rows = std::to_array<Row<M>>({

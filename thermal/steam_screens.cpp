@@ -25,6 +25,7 @@ using steam_screen::SaturationAnswers;
 
 constexpr std::string_view kModeDropdown = "ModeDropdown";
 using live_rows::kPressureUnitCaption;
+using live_rows::LiveScreen;
 using live_rows::Pick;
 
 // The units the energy drop-down chooses for an enthalpy and for an entropy, one per option.
@@ -80,15 +81,13 @@ constexpr std::array<Row<M>, 4> EntryRows(uint32_t pressureModes, uint32_t tempe
   };
 }
 
-class SteamProperties final : public Declared<SteamProperties>, public steam_screen::PropertiesInputs,
-                              public PropertiesAnswers {
+class SteamProperties final : public LiveScreen<SteamProperties, steam_screen::PropertiesInputs,
+                                                PropertiesAnswers, &steam_screen::SteamProperties> {
  public:
-  static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Steam and water properties";
 
   std::string diagram;
 
-  void Recompute() { PropertiesAnswers::operator=(steam_screen::SteamProperties(*this, format())); }
   // The T–s diagram of the state found, drawn in the frame.
   void Draw() { diagram = steam_screen::PropertiesDiagram(*this, *this, screen_); }
   FieldProblem Problem() const { return ProblemOf(invalid, message); }
@@ -139,15 +138,13 @@ class SteamProperties final : public Declared<SteamProperties>, public steam_scr
   const int64_t screen_ = NewScreenNumber();
 };
 
-class SteamSaturation final : public Declared<SteamSaturation>, public steam_screen::SaturationInputs,
-                              public SaturationAnswers {
+class SteamSaturation final : public LiveScreen<SteamSaturation, steam_screen::SaturationInputs,
+                                                SaturationAnswers, &steam_screen::SteamSaturation> {
  public:
-  static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Saturated steam at any pressure";
 
   std::string diagram;
 
-  void Recompute() { SaturationAnswers::operator=(steam_screen::SteamSaturation(*this, format())); }
   // The T–s diagram with both saturated states, drawn in the frame.
   void Draw() { diagram = steam_screen::SaturationDiagram(*this, *this, screen_); }
   FieldProblem Problem() const { return ProblemOf(invalid, message); }

@@ -29,6 +29,7 @@ using steam_screen::kTemperatureUnits;
 using live_rows::kPressureUnitCaption;
 using live_rows::Live;
 using live_rows::LiveFor;
+using live_rows::LiveScreen;
 using live_rows::Pick;
 
 // The unit drop-downs, first on each screen: they set the unit of every field and answer below.
@@ -56,15 +57,10 @@ std::vector<std::string> FuelOptions() {
   return names;
 }
 
-class SteamBoilerBalance final : public Declared<SteamBoilerBalance>, public model::BoilerTexts,
-                                 public model::BoilerAnswers {
+class SteamBoilerBalance final : public LiveScreen<SteamBoilerBalance, model::BoilerTexts,
+                                                   model::BoilerAnswers, &model::SteamBoilerBalance> {
  public:
-  // The field the message is about, marked on the page.
-  FieldProblem Problem() const { return {invalid, message}; }
-  static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Boiler balance: feedwater, blowdown, fuel";
-
-  void Recompute() { BoilerAnswers::operator=(model::SteamBoilerBalance(*this, format())); }
 
   static std::span<const Row<SteamBoilerBalance>> Rows() {
     constexpr std::string_view kState = "SteamStateDropdown", kFeed = "FeedwaterDropdown";
@@ -113,14 +109,9 @@ class SteamBoilerBalance final : public Declared<SteamBoilerBalance>, public mod
   }
 };
 
-class FlashSteam final : public Declared<FlashSteam>, public model::FlashTexts, public model::FlashAnswers {
+class FlashSteam final : public LiveScreen<FlashSteam, model::FlashTexts, model::FlashAnswers, &model::FlashSteam> {
  public:
-  // The field the message is about, marked on the page.
-  FieldProblem Problem() const { return {invalid, message}; }
-  static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Flash steam from hot condensate";
-
-  void Recompute() { FlashAnswers::operator=(model::FlashSteam(*this, format())); }
 
   static std::span<const Row<FlashSteam>> Rows() {
     constexpr std::string_view kState = "InletStateDropdown";
@@ -156,15 +147,10 @@ class FlashSteam final : public Declared<FlashSteam>, public model::FlashTexts, 
   }
 };
 
-class PressureReducingValve final : public Declared<PressureReducingValve>, public model::ValveTexts,
-                                    public model::ValveAnswers {
+class PressureReducingValve final : public LiveScreen<PressureReducingValve, model::ValveTexts,
+                                                      model::ValveAnswers, &model::PressureReducingValve> {
  public:
-  // The field the message is about, marked on the page.
-  FieldProblem Problem() const { return {invalid, message}; }
-  static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Pressure reducing valve (PRV) and desuperheater";
-
-  void Recompute() { ValveAnswers::operator=(model::PressureReducingValve(*this, format())); }
 
   static std::span<const Row<PressureReducingValve>> Rows() {
     constexpr std::string_view kState = "InletStateDropdown", kSpray = "DesuperheatDropdown";
@@ -238,14 +224,10 @@ constexpr std::array<Row<M>, 6> InletRows() {
   };
 }
 
-class SteamHeader final : public Declared<SteamHeader>, public model::HeaderTexts, public model::HeaderAnswers {
+class SteamHeader final : public LiveScreen<SteamHeader, model::HeaderTexts,
+                                            model::HeaderAnswers, &model::SteamHeader> {
  public:
-  // The field the message is about, marked on the page.
-  FieldProblem Problem() const { return {invalid, message}; }
-  static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Steam header: streams mixed";
-
-  void Recompute() { HeaderAnswers::operator=(model::SteamHeader(*this, format())); }
 
   static std::span<const Row<SteamHeader>> Rows() {
     static constexpr auto rows = Join(
@@ -279,14 +261,10 @@ class SteamHeader final : public Declared<SteamHeader>, public model::HeaderText
 
 };
 
-class Deaerator final : public Declared<Deaerator>, public model::DeaeratorTexts, public model::DeaeratorAnswers {
+class Deaerator final : public LiveScreen<Deaerator, model::DeaeratorTexts,
+                                          model::DeaeratorAnswers, &model::Deaerator> {
  public:
-  // The field the message is about, marked on the page.
-  FieldProblem Problem() const { return {invalid, message}; }
-  static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Deaerator: heating steam and make-up water";
-
-  void Recompute() { DeaeratorAnswers::operator=(model::Deaerator(*this, format())); }
 
   static std::span<const Row<Deaerator>> Rows() {
     constexpr std::string_view kState = "SteamStateDropdown";
@@ -327,14 +305,10 @@ class Deaerator final : public Declared<Deaerator>, public model::DeaeratorTexts
   }
 };
 
-class SteamTurbine final : public Declared<SteamTurbine>, public model::TurbineTexts, public model::TurbineAnswers {
+class SteamTurbine final : public LiveScreen<SteamTurbine, model::TurbineTexts,
+                                             model::TurbineAnswers, &model::SteamTurbine> {
  public:
-  // The field the message is about, marked on the page.
-  FieldProblem Problem() const { return {invalid, message}; }
-  static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Steam turbine: expansion and power";
-
-  void Recompute() { TurbineAnswers::operator=(model::SteamTurbine(*this, format())); }
 
   static std::span<const Row<SteamTurbine>> Rows() {
     constexpr std::string_view kInlet = "InletStateDropdown", kSolve = "SolveDropdown", kBasis = "BasisDropdown";

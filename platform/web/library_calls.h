@@ -223,11 +223,15 @@ class ByteWriter {
     if (length != n) ok_ = false;
     Bytes(&length, sizeof length);
   }
+  // One call for every text: a struct of texts is a few bytes of code a field.
+  [[gnu::noinline]] void Text(std::string_view text) {
+    Length(text.size());
+    Bytes(text.data(), text.size());
+  }
   template <class T>
   void Put(const T& value) {
     if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
-      Length(value.size());
-      Bytes(value.data(), value.size());
+      Text(value);
     } else if constexpr (std::is_array_v<T>) {
       for (const auto& e : value) Put(e);
     } else if constexpr (requires { Fields(*this, value); }) {
@@ -248,11 +252,13 @@ class ByteWriter {
   bool ok_ = true;
 };
 
-// Reads values from `size` bytes at `at`, as ByteWriter wrote them; a string_view read is a view
-// of these bytes. Ok() false once one was not all there (the rest is then left as it was).
+// Reads values from `size` bytes at `at`, as ByteWriter wrote them. Ok() false once one was not
+// all there (the rest is then left as it was). A reader that only checks leaves every value as
+// it was: whether the bytes hold them all.
 class ByteReader {
  public:
-  ByteReader(const unsigned char* at, size_t size) : at_(at), size_(size) {}
+  ByteReader(const unsigned char* at, size_t size, bool checkOnly = false)
+      : at_(at), size_(size), checkOnly_(checkOnly) {}
 
   template <class... T>
   void operator()(T&... values) {
@@ -276,11 +282,15 @@ class ByteReader {
     if (const unsigned char* from = Bytes(sizeof length)) std::memcpy(&length, from, sizeof length);
     return length;
   }
+  // One call for every text, as ByteWriter::Text.
+  [[gnu::noinline]] void Text(std::string& text) {
+    const size_t n = Length();
+    if (const unsigned char* from = Bytes(n); from && !checkOnly_) text.assign(reinterpret_cast<const char*>(from), n);
+  }
   template <class T>
   void Get(T& value) {
-    if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
-      const size_t n = Length();
-      if (const unsigned char* from = Bytes(n)) value = T(reinterpret_cast<const char*>(from), n);
+    if constexpr (std::is_same_v<T, std::string>) {
+      Text(value);
     } else if constexpr (std::is_array_v<T>) {
       for (auto& e : value) Get(e);
     } else if constexpr (requires { Fields(*this, value); }) {
@@ -292,15 +302,18 @@ class ByteReader {
         ok_ = false;
         return;
       }
-      value.resize(n);
-      if (const unsigned char* from = Bytes(n * sizeof(E)); from && n > 0) std::memcpy(value.data(), from, n * sizeof(E));
+      if (const unsigned char* from = Bytes(n * sizeof(E)); from && !checkOnly_) {
+        value.resize(n);
+        if (n > 0) std::memcpy(value.data(), from, n * sizeof(E));
+      }
     } else {
-      if (const unsigned char* from = Bytes(sizeof value)) std::memcpy(&value, from, sizeof value);
+      if (const unsigned char* from = Bytes(sizeof value); from && !checkOnly_) std::memcpy(&value, from, sizeof value);
     }
   }
 
   const unsigned char* at_;
   size_t size_;
+  bool checkOnly_;
   size_t used_ = 0;
   bool ok_ = true;
 };

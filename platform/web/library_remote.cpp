@@ -28,31 +28,38 @@ using namespace library_calls;
 alignas(8) unsigned char arguments[kArgumentCapacity];
 alignas(8) unsigned char answers[kAnswerCapacity];
 
-// Answers that say why there are none, where they have a message.
-template <class R>
-R Unanswered(const char* why) {
-  R r{};
-  if constexpr (requires { r.message = why; }) r.message = why;
-  return r;
+// Sends the arguments that `writer` wrote as call number `call`: the size of the answers, or -1
+// when there are none, and then `why` says why.
+int Exchange(int call, const ByteWriter& writer, const char*& why) {
+  if (!writer.Ok()) {
+    why = "The inputs are too long: shorten them.";
+    return -1;
+  }
+  why = "The steam library could not compute this: reload the page.";
+  return engcalc_js_call_library("steam", call, arguments, writer.Size(), answers, sizeof answers);
 }
 
-// Asks the library module for call F, whose number is its place in the list of calls.
+// Asks the library module for call F, whose number is its place in the list of calls. Answers
+// that are not all there are none: empty, but for a message that says why where they have one.
 template <auto F, class... A>
 typename Signature<decltype(F)>::Result Ask(const A&... values) {
-  using R = typename Signature<decltype(F)>::Result;
   constexpr int call = NumberOf<F>();
   static_assert(call >= 0, "a call of the model that library_calls.h does not list");
+  typename Signature<decltype(F)>::Result r{};
   ByteWriter writer(arguments, sizeof arguments);
   writer(values...);
-  if (!writer.Ok()) return Unanswered<R>("The inputs are too long: shorten them.");
-  const int size = engcalc_js_call_library("steam", call, arguments, writer.Size(), answers, sizeof answers);
-  R r{};
-  if (size >= 0) {
-    ByteReader reader(answers, static_cast<size_t>(size));
+  const char* why = nullptr;
+  const int size = Exchange(call, writer, why);
+  const size_t n = size >= 0 ? static_cast<size_t>(size) : 0;
+  ByteReader check(answers, n, true);
+  check(r);
+  if (size >= 0 && check.Done()) {
+    ByteReader reader(answers, n);
     reader(r);
-    if (reader.Done()) return r;
+  } else if constexpr (requires { r.message = why; }) {
+    r.message = why;
   }
-  return Unanswered<R>("The steam library could not compute this: reload the page.");
+  return r;
 }
 
 }  // namespace
