@@ -39,15 +39,15 @@ constexpr Row<M> Pick(std::string_view name, std::string_view caption, std::vect
 
 // A screen of the steam library's model, M (as for Declared<M>): it holds the model's inputs In
 // and answers A as its own members, which its rows name, and every edit and selection computes
-// A from In by `model`. Its answers name the field a message is about by its widget name, unless
-// the screen gives its own Problem().
-template <class M, class In, class A, A (*model)(const In&, const NumberFormat&)>
+// A from In (the model's Answer). Its answers name the field a message is about by its widget
+// name, unless the screen gives its own Problem().
+template <class M, class In, class A>
 class LiveScreen : public Declared<M>, public In, public A {
  public:
   static constexpr std::string_view kLibrary = "steam";
 
   FieldProblem Problem() const { return {A::invalid, A::message}; }
-  void Recompute() { A::operator=(model(*this, this->format())); }
+  void Recompute() { Answer(static_cast<const In&>(*this), this->format(), static_cast<A&>(*this)); }
 };
 
 }  // namespace engcalc::live_rows

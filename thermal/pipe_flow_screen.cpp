@@ -24,8 +24,7 @@ using live_rows::Live;
 using live_rows::LiveScreen;
 using live_rows::Pick;
 
-class PipeFlow final : public LiveScreen<PipeFlow, steam_screen::PipeFlowInputs,
-                                         PipeFlowAnswers, &steam_screen::PipeFlowOf> {
+class PipeFlow final : public LiveScreen<PipeFlow, steam_screen::PipeFlowInputs, PipeFlowAnswers> {
  public:
   static constexpr std::string_view kTitle = "Pipe flow and pressure drop";
 
@@ -58,7 +57,7 @@ class PipeFlow final : public LiveScreen<PipeFlow, steam_screen::PipeFlowInputs,
         D::Text("MessageAnswer", "Note", &M::message),
         D::Text("WarningAnswer", "Warning", &M::warning),
         Sketch("sketch", "A straight pipe: the flow, the inlet and outlet pressures, inner diameter D and length L",
-               &PipeFlowSketch),
+               kPipeFlowSketch),
     });
     return rows;
   }

@@ -692,6 +692,14 @@ PipeFlowAnswers PipeFlowOf(const PipeFlowInputs& in, const NumberFormat& format)
   return a;
 }
 
+void Answer(const PropertiesInputs& in, const NumberFormat& format, PropertiesAnswers& a) {
+  a = SteamProperties(in, format);
+}
+void Answer(const SaturationInputs& in, const NumberFormat& format, SaturationAnswers& a) {
+  a = SteamSaturation(in, format);
+}
+void Answer(const PipeFlowInputs& in, const NumberFormat& format, PipeFlowAnswers& a) { a = PipeFlowOf(in, format); }
+
 namespace {
 
 // The saturation curve in kelvin, computed once.

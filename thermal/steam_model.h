@@ -271,6 +271,12 @@ struct PipeFlowAnswers {
 
 PipeFlowAnswers PipeFlowOf(const PipeFlowInputs& in, const NumberFormat& format);
 
+// The answers of a screen's inputs written over `a`, as the screen recomputes them: by the
+// model's calls above, or in the page's build by the library module's, read in place.
+void Answer(const PropertiesInputs& in, const NumberFormat& format, PropertiesAnswers& a);
+void Answer(const SaturationInputs& in, const NumberFormat& format, SaturationAnswers& a);
+void Answer(const PipeFlowInputs& in, const NumberFormat& format, PipeFlowAnswers& a);
+
 // Points of the T–s diagram: specific entropy s in the selected entropy unit, temperature t in
 // the selected temperature unit.
 struct TsPoint {

@@ -81,8 +81,7 @@ constexpr std::array<Row<M>, 4> EntryRows(uint32_t pressureModes, uint32_t tempe
   };
 }
 
-class SteamProperties final : public LiveScreen<SteamProperties, steam_screen::PropertiesInputs,
-                                                PropertiesAnswers, &steam_screen::SteamProperties> {
+class SteamProperties final : public LiveScreen<SteamProperties, steam_screen::PropertiesInputs, PropertiesAnswers> {
  public:
   static constexpr std::string_view kTitle = "Steam and water properties";
 
@@ -138,8 +137,7 @@ class SteamProperties final : public LiveScreen<SteamProperties, steam_screen::P
   const int64_t screen_ = NewScreenNumber();
 };
 
-class SteamSaturation final : public LiveScreen<SteamSaturation, steam_screen::SaturationInputs,
-                                                SaturationAnswers, &steam_screen::SteamSaturation> {
+class SteamSaturation final : public LiveScreen<SteamSaturation, steam_screen::SaturationInputs, SaturationAnswers> {
  public:
   static constexpr std::string_view kTitle = "Saturated steam at any pressure";
 

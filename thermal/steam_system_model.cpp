@@ -743,6 +743,13 @@ TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format) 
   return a;
 }
 
+void Answer(const BoilerTexts& in, const NumberFormat& format, BoilerAnswers& a) { a = SteamBoilerBalance(in, format); }
+void Answer(const FlashTexts& in, const NumberFormat& format, FlashAnswers& a) { a = FlashSteam(in, format); }
+void Answer(const ValveTexts& in, const NumberFormat& format, ValveAnswers& a) { a = PressureReducingValve(in, format); }
+void Answer(const HeaderTexts& in, const NumberFormat& format, HeaderAnswers& a) { a = SteamHeader(in, format); }
+void Answer(const DeaeratorTexts& in, const NumberFormat& format, DeaeratorAnswers& a) { a = Deaerator(in, format); }
+void Answer(const TurbineTexts& in, const NumberFormat& format, TurbineAnswers& a) { a = SteamTurbine(in, format); }
+
 namespace {
 
 // The saturation curve in kJ, computed once.

@@ -57,8 +57,7 @@ std::vector<std::string> FuelOptions() {
   return names;
 }
 
-class SteamBoilerBalance final : public LiveScreen<SteamBoilerBalance, model::BoilerTexts,
-                                                   model::BoilerAnswers, &model::SteamBoilerBalance> {
+class SteamBoilerBalance final : public LiveScreen<SteamBoilerBalance, model::BoilerTexts, model::BoilerAnswers> {
  public:
   static constexpr std::string_view kTitle = "Boiler balance: feedwater, blowdown, fuel";
 
@@ -109,7 +108,7 @@ class SteamBoilerBalance final : public LiveScreen<SteamBoilerBalance, model::Bo
   }
 };
 
-class FlashSteam final : public LiveScreen<FlashSteam, model::FlashTexts, model::FlashAnswers, &model::FlashSteam> {
+class FlashSteam final : public LiveScreen<FlashSteam, model::FlashTexts, model::FlashAnswers> {
  public:
   static constexpr std::string_view kTitle = "Flash steam from hot condensate";
 
@@ -147,8 +146,7 @@ class FlashSteam final : public LiveScreen<FlashSteam, model::FlashTexts, model:
   }
 };
 
-class PressureReducingValve final : public LiveScreen<PressureReducingValve, model::ValveTexts,
-                                                      model::ValveAnswers, &model::PressureReducingValve> {
+class PressureReducingValve final : public LiveScreen<PressureReducingValve, model::ValveTexts, model::ValveAnswers> {
  public:
   static constexpr std::string_view kTitle = "Pressure reducing valve (PRV) and desuperheater";
 
@@ -224,8 +222,7 @@ constexpr std::array<Row<M>, 6> InletRows() {
   };
 }
 
-class SteamHeader final : public LiveScreen<SteamHeader, model::HeaderTexts,
-                                            model::HeaderAnswers, &model::SteamHeader> {
+class SteamHeader final : public LiveScreen<SteamHeader, model::HeaderTexts, model::HeaderAnswers> {
  public:
   static constexpr std::string_view kTitle = "Steam header: streams mixed";
 
@@ -261,8 +258,7 @@ class SteamHeader final : public LiveScreen<SteamHeader, model::HeaderTexts,
 
 };
 
-class Deaerator final : public LiveScreen<Deaerator, model::DeaeratorTexts,
-                                          model::DeaeratorAnswers, &model::Deaerator> {
+class Deaerator final : public LiveScreen<Deaerator, model::DeaeratorTexts, model::DeaeratorAnswers> {
  public:
   static constexpr std::string_view kTitle = "Deaerator: heating steam and make-up water";
 
@@ -305,8 +301,7 @@ class Deaerator final : public LiveScreen<Deaerator, model::DeaeratorTexts,
   }
 };
 
-class SteamTurbine final : public LiveScreen<SteamTurbine, model::TurbineTexts,
-                                             model::TurbineAnswers, &model::SteamTurbine> {
+class SteamTurbine final : public LiveScreen<SteamTurbine, model::TurbineTexts, model::TurbineAnswers> {
  public:
   static constexpr std::string_view kTitle = "Steam turbine: expansion and power";
 

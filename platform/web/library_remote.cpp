@@ -1,10 +1,13 @@
 // The steam screens' model in the page's build of the app: each function sends its arguments as
 // bytes to the page's library module "steam" (library_module.cpp, loaded by the page before a
-// screen that needs it opens), which runs the model, and reads its answers back. Without the
-// library module (not loaded, or no page at all) the answers are empty but for a message.
+// screen that needs it opens), which runs the model, and reads its answers back into the
+// screen's own. Without the library module (not loaded, or no page at all) the answers are empty
+// but for a message.
 #include <emscripten.h>
 
 #include <cstddef>
+#include <string>
+#include <type_traits>
 
 #include "platform/web/library_calls.h"
 
@@ -27,6 +30,8 @@ using namespace library_calls;
 
 alignas(8) unsigned char arguments[kArgumentCapacity];
 alignas(8) unsigned char answers[kAnswerCapacity];
+// Bytes that read as answers with every text empty.
+alignas(8) const unsigned char kNone[4096] = {};
 
 // Sends the arguments that `writer` wrote as call number `call`: the size of the answers, or -1
 // when there are none, and then `why` says why.
@@ -39,66 +44,73 @@ int Exchange(int call, const ByteWriter& writer, const char*& why) {
   return engcalc_js_call_library("steam", call, arguments, writer.Size(), answers, sizeof answers);
 }
 
-// Asks the library module for call F, whose number is its place in the list of calls. Answers
-// that are not all there are none: empty, but for a message that says why where they have one.
-template <auto F, class... A>
-typename Signature<decltype(F)>::Result Ask(const A&... values) {
+// Asks the library module for call F, whose number is its place in the list of calls, and
+// reads its answers into `r`. Answers that are not all there are none: every text empty (read
+// from bytes that are all zero: empty texts and zero values), but for a message that says why
+// where they have one.
+template <auto F, class R, class... A>
+void AskInto(R& r, const A&... values) {
   constexpr int call = NumberOf<F>();
   static_assert(call >= 0, "a call of the model that library_calls.h does not list");
-  typename Signature<decltype(F)>::Result r{};
+  static_assert(std::is_same_v<R, typename Signature<decltype(F)>::Result>);
   ByteWriter writer(arguments, sizeof arguments);
   writer(values...);
   const char* why = nullptr;
-  const int size = Exchange(call, writer, why);
-  const size_t n = size >= 0 ? static_cast<size_t>(size) : 0;
-  ByteReader check(answers, n, true);
-  check(r);
-  if (size >= 0 && check.Done()) {
-    ByteReader reader(answers, n);
+  if (const int size = Exchange(call, writer, why); size >= 0) {
+    ByteReader reader(answers, static_cast<size_t>(size));
     reader(r);
-  } else if constexpr (requires { r.message = why; }) {
-    r.message = why;
+    if (reader.Done()) return;
   }
-  return r;
+  // No answers take more bytes than their own size: a text's length takes less than a text.
+  static_assert(sizeof(R) <= sizeof kNone);
+  ByteReader none(kNone, sizeof kNone);
+  none(r);
+  if constexpr (requires { r.message = why; }) r.message = why;
 }
 
 }  // namespace
 
 namespace steam_screen {
 
-PropertiesAnswers SteamProperties(const PropertiesInputs& in, const NumberFormat& format) {
-  return Ask<&SteamProperties>(in, format);
+void Answer(const PropertiesInputs& in, const NumberFormat& format, PropertiesAnswers& a) {
+  AskInto<&SteamProperties>(a, in, format);
 }
-SaturationAnswers SteamSaturation(const SaturationInputs& in, const NumberFormat& format) {
-  return Ask<&SteamSaturation>(in, format);
+void Answer(const SaturationInputs& in, const NumberFormat& format, SaturationAnswers& a) {
+  AskInto<&SteamSaturation>(a, in, format);
 }
-PipeFlowAnswers PipeFlowOf(const PipeFlowInputs& in, const NumberFormat& format) {
-  return Ask<&PipeFlowOf>(in, format);
+void Answer(const PipeFlowInputs& in, const NumberFormat& format, PipeFlowAnswers& a) {
+  AskInto<&PipeFlowOf>(a, in, format);
 }
 std::string PropertiesDiagram(const PropertiesAnswers& a, const Units& units, int64_t screen) {
-  return Ask<&PropertiesDiagram>(a, units, screen);
+  std::string diagram;
+  AskInto<&PropertiesDiagram>(diagram, a, units, screen);
+  return diagram;
 }
 std::string SaturationDiagram(const SaturationAnswers& a, const Units& units, int64_t screen) {
-  return Ask<&SaturationDiagram>(a, units, screen);
+  std::string diagram;
+  AskInto<&SaturationDiagram>(diagram, a, units, screen);
+  return diagram;
 }
 
 }  // namespace steam_screen
 
 namespace steam_system_screen {
 
-BoilerAnswers SteamBoilerBalance(const BoilerTexts& in, const NumberFormat& format) {
-  return Ask<&SteamBoilerBalance>(in, format);
+void Answer(const BoilerTexts& in, const NumberFormat& format, BoilerAnswers& a) {
+  AskInto<&SteamBoilerBalance>(a, in, format);
 }
-FlashAnswers FlashSteam(const FlashTexts& in, const NumberFormat& format) { return Ask<&FlashSteam>(in, format); }
-ValveAnswers PressureReducingValve(const ValveTexts& in, const NumberFormat& format) {
-  return Ask<&PressureReducingValve>(in, format);
+void Answer(const FlashTexts& in, const NumberFormat& format, FlashAnswers& a) { AskInto<&FlashSteam>(a, in, format); }
+void Answer(const ValveTexts& in, const NumberFormat& format, ValveAnswers& a) {
+  AskInto<&PressureReducingValve>(a, in, format);
 }
-HeaderAnswers SteamHeader(const HeaderTexts& in, const NumberFormat& format) { return Ask<&SteamHeader>(in, format); }
-DeaeratorAnswers Deaerator(const DeaeratorTexts& in, const NumberFormat& format) {
-  return Ask<&Deaerator>(in, format);
+void Answer(const HeaderTexts& in, const NumberFormat& format, HeaderAnswers& a) {
+  AskInto<&SteamHeader>(a, in, format);
 }
-TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format) {
-  return Ask<&SteamTurbine>(in, format);
+void Answer(const DeaeratorTexts& in, const NumberFormat& format, DeaeratorAnswers& a) {
+  AskInto<&Deaerator>(a, in, format);
+}
+void Answer(const TurbineTexts& in, const NumberFormat& format, TurbineAnswers& a) {
+  AskInto<&SteamTurbine>(a, in, format);
 }
 
 }  // namespace steam_system_screen
