@@ -22,9 +22,10 @@ using steam_screen::PipeFlowAnswers;
 
 using live_rows::Live;
 using live_rows::LiveScreen;
+using live_rows::NoteRow;
 using live_rows::Pick;
 
-class PipeFlow final : public LiveScreen<PipeFlow, steam_screen::PipeFlowInputs, PipeFlowAnswers> {
+class PipeFlow final : public LiveScreen<PipeFlow, &steam_screen::PipeFlowOf> {
  public:
   static constexpr std::string_view kTitle = "Pipe flow and pressure drop";
 
@@ -54,7 +55,7 @@ class PipeFlow final : public LiveScreen<PipeFlow, steam_screen::PipeFlowInputs,
         D::Text("PressureDropAnswer", "Pressure drop", &M::pressureDrop).Main(),
         D::Text("OutletPressureAnswer", "Outlet pressure", &M::outletPressure).Main(),
         D::Text("DiameterForTargetAnswer", "Inner diameter for the target velocity", &M::diameterForTarget),
-        D::Text("MessageAnswer", "Note", &M::message),
+        NoteRow<M>(),
         D::Text("WarningAnswer", "Warning", &M::warning),
         Sketch("sketch", "A straight pipe: the flow, the inlet and outlet pressures, inner diameter D and length L",
                kPipeFlowSketch),

@@ -114,8 +114,7 @@ enum class PropertiesMode : int64_t {
   PressureQuality,
   TemperatureQuality,
 };
-using PropertiesModeOption = ModeOption<PropertiesMode>;
-inline constexpr PropertiesModeOption kPropertiesModeTable[] = {
+inline constexpr ModeOption<PropertiesMode> kPropertiesModeTable[] = {
     {PropertiesMode::PressureTemperature, "Pressure and temperature"},
     {PropertiesMode::PressureEnthalpy, "Pressure and enthalpy"},
     {PropertiesMode::PressureEntropy, "Pressure and entropy"},
@@ -124,12 +123,8 @@ inline constexpr PropertiesModeOption kPropertiesModeTable[] = {
 };
 
 // What a steam-saturation state is given by; the value is the ModeDropdown index.
-enum class SaturationMode : int64_t {
-  ByPressure,
-  ByTemperature,
-};
-using SaturationModeOption = ModeOption<SaturationMode>;
-inline constexpr SaturationModeOption kSaturationModeTable[] = {
+enum class SaturationMode : int64_t { ByPressure, ByTemperature };
+inline constexpr ModeOption<SaturationMode> kSaturationModeTable[] = {
     {SaturationMode::ByPressure, "By pressure"},
     {SaturationMode::ByTemperature, "By temperature"},
 };
@@ -224,11 +219,7 @@ inline constexpr FlowUnit kFlowUnitTable[] = {
 
 // What pipe-flow's fluid is; the value is the StateDropdown index.
 enum class PipeState : int64_t { AtTemperature, SaturatedSteam, SaturatedWater };
-struct PipeStateOption {
-  PipeState mode;
-  std::string_view caption;
-};
-inline constexpr PipeStateOption kPipeStateTable[] = {
+inline constexpr ModeOption<PipeState> kPipeStateTable[] = {
     {PipeState::AtTemperature, "Water or steam at the temperature"},
     {PipeState::SaturatedSteam, "Saturated steam"},
     {PipeState::SaturatedWater, "Saturated water"},
@@ -270,12 +261,6 @@ struct PipeFlowAnswers {
 };
 
 PipeFlowAnswers PipeFlowOf(const PipeFlowInputs& in, const NumberFormat& format);
-
-// The answers of a screen's inputs written over `a`, as the screen recomputes them: by the
-// model's calls above, or in the page's build by the library module's, read in place.
-void Answer(const PropertiesInputs& in, const NumberFormat& format, PropertiesAnswers& a);
-void Answer(const SaturationInputs& in, const NumberFormat& format, SaturationAnswers& a);
-void Answer(const PipeFlowInputs& in, const NumberFormat& format, PipeFlowAnswers& a);
 
 // Points of the T–s diagram: specific entropy s in the selected entropy unit, temperature t in
 // the selected temperature unit.

@@ -38,11 +38,6 @@ constexpr auto kEnergyUnitsOf = [] {
 constexpr auto& kEnthalpyUnits = kEnergyUnitsOf<&steam_screen::EnergyUnit::energy>;
 constexpr auto& kEntropyUnits = kEnergyUnitsOf<&steam_screen::EnergyUnit::entropy>;
 
-// The options of ModeDropdown, in the order of steam_screen::kPropertiesModes and
-// kSaturationModes.
-enum class PropertiesMode { PT, PH, PS, PX, TX };
-enum class SaturationMode { ByPressure, ByTemperature };
-
 // The field of the quantity a message is about (steam_screen's `invalid`), for the page to mark.
 constexpr FieldProblem ProblemOf(std::string_view quantity, std::string_view message) {
   constexpr std::string_view kFields[][2] = {{"pressure", "PressureInput"}, {"temperature", "TemperatureInput"},
@@ -66,6 +61,24 @@ int64_t NewScreenNumber() {
   return ++made;
 }
 
+// A steam screen of the model's call `model` whose last rows are the note and the T–s diagram
+// of its answers, which `draw` draws in the frame, described by `caption`.
+template <class M, auto model, auto draw>
+class DiagramScreen : public LiveScreen<M, model> {
+ public:
+  std::string diagram;
+
+  void Draw() { diagram = draw(*this, *this, screen_); }
+  FieldProblem Problem() const { return ProblemOf(this->invalid, this->message); }
+
+  static constexpr std::array<Row<M>, 2> NoteAndDiagram(std::string_view caption) {
+    return {live_rows::NoteRow<M>(), Declare<M>::Drawing("ts-diagram", caption, &M::diagram, &M::Draw)};
+  }
+
+ private:
+  const int64_t screen_ = NewScreenNumber();
+};
+
 // The pressure and the temperature with their units, which both screens ask for, each field
 // shown for the modes given.
 template <class M>
@@ -81,18 +94,14 @@ constexpr std::array<Row<M>, 4> EntryRows(uint32_t pressureModes, uint32_t tempe
   };
 }
 
-class SteamProperties final : public LiveScreen<SteamProperties, steam_screen::PropertiesInputs, PropertiesAnswers> {
+// One state and its T–s diagram.
+class SteamProperties final
+    : public DiagramScreen<SteamProperties, &steam_screen::SteamProperties, &steam_screen::PropertiesDiagram> {
  public:
   static constexpr std::string_view kTitle = "Steam and water properties";
 
-  std::string diagram;
-
-  // The T–s diagram of the state found, drawn in the frame.
-  void Draw() { diagram = steam_screen::PropertiesDiagram(*this, *this, screen_); }
-  FieldProblem Problem() const { return ProblemOf(invalid, message); }
-
   static std::span<const Row<SteamProperties>> Rows() {
-    using enum PropertiesMode;
+    using enum steam_screen::PropertiesMode;
     using In = steam_screen::PropertiesInputs;
     using A = PropertiesAnswers;
     static constexpr auto rows = Join(
@@ -100,14 +109,15 @@ class SteamProperties final : public LiveScreen<SteamProperties, steam_screen::P
             Heading(kTitle),
             Pick<M>(kModeDropdown, "Known properties", steam_screen::kPropertiesModes, &M::mode),
         }),
-        EntryRows<M>(Modes(PT, PH, PS, PX), Modes(PT, TX)),
+        EntryRows<M>(Modes(PressureTemperature, PressureEnthalpy, PressureEntropy, PressureQuality),
+                     Modes(PressureTemperature, TemperatureQuality)),
         std::to_array<Row<M>>({
-            LiveField<M>("EnthalpyInput", "Specific enthalpy", &In::enthalpy, Modes(PH))
+            LiveField<M>("EnthalpyInput", "Specific enthalpy", &In::enthalpy, Modes(PressureEnthalpy))
                 .UnitsFrom("EnergyUnitDropdown", kEnthalpyUnits),
-            LiveField<M>("EntropyInput", "Specific entropy", &In::entropy, Modes(PS))
+            LiveField<M>("EntropyInput", "Specific entropy", &In::entropy, Modes(PressureEntropy))
                 .UnitsFrom("EnergyUnitDropdown", kEntropyUnits),
             LiveField<M>("QualityInput", "Dryness fraction (vapour mass fraction, 0 to 1)", &In::quality,
-                         Modes(PX, TX)),
+                         Modes(PressureQuality, TemperatureQuality)),
             Pick<M>("EnergyUnitDropdown", "Energy unit", steam_screen::kEnergyUnitOptions, &M::energyUnit),
             D::Text("PhaseAnswer", "Phase", &M::phase).Main(),
             D::Text("PressureAnswer", "Pressure", &A::pressure).Main(),
@@ -125,30 +135,20 @@ class SteamProperties final : public LiveScreen<SteamProperties, steam_screen::P
             D::Text("ThermalConductivityAnswer", "Thermal conductivity", &M::conductivity),
             D::Text("PrandtlAnswer", "Prandtl number", &M::prandtl),
             D::Text("QualityAnswer", "Dryness fraction (wet steam only)", &A::quality),
-            D::Text("MessageAnswer", "Note", &M::message),
-            D::Drawing("ts-diagram",
-                       "Temperature–entropy diagram: the saturation curve, the isobar of the pressure and the state",
-                       &M::diagram, &M::Draw),
-        }));
+        }),
+        NoteAndDiagram("Temperature–entropy diagram: the saturation curve, the isobar of the pressure and the state"));
     return rows;
   }
-
- private:
-  const int64_t screen_ = NewScreenNumber();
 };
 
-class SteamSaturation final : public LiveScreen<SteamSaturation, steam_screen::SaturationInputs, SaturationAnswers> {
+// The saturated liquid and vapour and their T–s diagram.
+class SteamSaturation final
+    : public DiagramScreen<SteamSaturation, &steam_screen::SteamSaturation, &steam_screen::SaturationDiagram> {
  public:
   static constexpr std::string_view kTitle = "Saturated steam at any pressure";
 
-  std::string diagram;
-
-  // The T–s diagram with both saturated states, drawn in the frame.
-  void Draw() { diagram = steam_screen::SaturationDiagram(*this, *this, screen_); }
-  FieldProblem Problem() const { return ProblemOf(invalid, message); }
-
   static std::span<const Row<SteamSaturation>> Rows() {
-    using enum SaturationMode;
+    using enum steam_screen::SaturationMode;
     using A = SaturationAnswers;
     static constexpr auto rows = Join(
         std::to_array<Row<M>>({
@@ -174,16 +174,11 @@ class SteamSaturation final : public LiveScreen<SteamSaturation, steam_screen::S
             D::Text("LiquidConductivityAnswer", "Thermal conductivity of the liquid", &M::liquidConductivity),
             D::Text("VapourConductivityAnswer", "Thermal conductivity of the vapour", &M::vapourConductivity),
             D::Text("SurfaceTensionAnswer", "Surface tension of the liquid", &M::surfaceTension),
-            D::Text("MessageAnswer", "Note", &M::message),
-            D::Drawing("ts-diagram",
-                       "Temperature–entropy diagram: the saturation curve, its isobar and the saturated liquid and vapour",
-                       &M::diagram, &M::Draw),
-        }));
+        }),
+        NoteAndDiagram(
+            "Temperature–entropy diagram: the saturation curve, its isobar and the saturated liquid and vapour"));
     return rows;
   }
-
- private:
-  const int64_t screen_ = NewScreenNumber();
 };
 
 }  // namespace

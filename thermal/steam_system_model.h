@@ -153,14 +153,6 @@ HeaderAnswers SteamHeader(const HeaderTexts& in, const NumberFormat& format);
 DeaeratorAnswers Deaerator(const DeaeratorTexts& in, const NumberFormat& format);
 TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format);
 
-// The answers of a screen's inputs written over `a`, as steam_screen::Answer.
-void Answer(const BoilerTexts& in, const NumberFormat& format, BoilerAnswers& a);
-void Answer(const FlashTexts& in, const NumberFormat& format, FlashAnswers& a);
-void Answer(const ValveTexts& in, const NumberFormat& format, ValveAnswers& a);
-void Answer(const HeaderTexts& in, const NumberFormat& format, HeaderAnswers& a);
-void Answer(const DeaeratorTexts& in, const NumberFormat& format, DeaeratorAnswers& a);
-void Answer(const TurbineTexts& in, const NumberFormat& format, TurbineAnswers& a);
-
 // The h–s diagram of an expansion, in the selected energy unit (h per kg, s per kg and kelvin):
 // the saturation curve's branches and the two isobars across the window shown, and the three
 // end points. Empty lists when the answers hold no expansion.

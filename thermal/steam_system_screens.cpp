@@ -30,6 +30,7 @@ using live_rows::kPressureUnitCaption;
 using live_rows::Live;
 using live_rows::LiveFor;
 using live_rows::LiveScreen;
+using live_rows::NoteRow;
 using live_rows::Pick;
 
 // The unit drop-downs, first on each screen: they set the unit of every field and answer below.
@@ -57,7 +58,7 @@ std::vector<std::string> FuelOptions() {
   return names;
 }
 
-class SteamBoilerBalance final : public LiveScreen<SteamBoilerBalance, model::BoilerTexts, model::BoilerAnswers> {
+class SteamBoilerBalance final : public LiveScreen<SteamBoilerBalance, &model::SteamBoilerBalance> {
  public:
   static constexpr std::string_view kTitle = "Boiler balance: feedwater, blowdown, fuel";
 
@@ -102,13 +103,13 @@ class SteamBoilerBalance final : public LiveScreen<SteamBoilerBalance, model::Bo
             D::Text("HeatOutputAnswer", "Heat to the water and steam", &M::heatOutput).Main(),
             D::Text("FuelHeatAnswer", "Heat of the fuel fired", &M::fuelHeat),
             D::Text("FuelAnswer", "Fuel per hour", &model::BoilerAnswers::fuel).Main(),
-            D::Text("MessageAnswer", "Note", &M::message),
+            NoteRow<M>(),
         }));
     return rows;
   }
 };
 
-class FlashSteam final : public LiveScreen<FlashSteam, model::FlashTexts, model::FlashAnswers> {
+class FlashSteam final : public LiveScreen<FlashSteam, &model::FlashSteam> {
  public:
   static constexpr std::string_view kTitle = "Flash steam from hot condensate";
 
@@ -140,13 +141,13 @@ class FlashSteam final : public LiveScreen<FlashSteam, model::FlashTexts, model:
             D::Text("CondensateAnswer", "Condensate flow leaving", &M::condensate).Main(),
             D::Text("FlashEnthalpyAnswer", "Flash steam enthalpy (saturated steam)", &M::flashEnthalpy),
             D::Text("CondensateEnthalpyAnswer", "Condensate enthalpy", &M::condensateEnthalpy),
-            D::Text("MessageAnswer", "Note", &M::message),
+            NoteRow<M>(),
         }));
     return rows;
   }
 };
 
-class PressureReducingValve final : public LiveScreen<PressureReducingValve, model::ValveTexts, model::ValveAnswers> {
+class PressureReducingValve final : public LiveScreen<PressureReducingValve, &model::PressureReducingValve> {
  public:
   static constexpr std::string_view kTitle = "Pressure reducing valve (PRV) and desuperheater";
 
@@ -185,7 +186,7 @@ class PressureReducingValve final : public LiveScreen<PressureReducingValve, mod
             D::Text("WaterFlowAnswer", "Spray water flow", &M::waterFlow).Main(),
             D::Text("OutletFlowAnswer", "Outlet steam flow", &M::outletFlow).Main(),
             D::Text("OutletEnthalpyAnswer", "Outlet enthalpy", &M::outletEnthalpy),
-            D::Text("MessageAnswer", "Note", &M::message),
+            NoteRow<M>(),
         }));
     return rows;
   }
@@ -222,7 +223,7 @@ constexpr std::array<Row<M>, 6> InletRows() {
   };
 }
 
-class SteamHeader final : public LiveScreen<SteamHeader, model::HeaderTexts, model::HeaderAnswers> {
+class SteamHeader final : public LiveScreen<SteamHeader, &model::SteamHeader> {
  public:
   static constexpr std::string_view kTitle = "Steam header: streams mixed";
 
@@ -251,14 +252,14 @@ class SteamHeader final : public LiveScreen<SteamHeader, model::HeaderTexts, mod
             D::Text("HeaderPhaseAnswer", "Phase in the header", &M::phase).Main(),
             D::Text("HeaderQualityAnswer", "Dryness fraction (wet steam only)", &model::HeaderAnswers::quality),
             D::Text("SuperheatAnswer", "Superheat in the header", &M::superheat),
-            D::Text("MessageAnswer", "Note", &M::message),
+            NoteRow<M>(),
         }));
     return rows;
   }
 
 };
 
-class Deaerator final : public LiveScreen<Deaerator, model::DeaeratorTexts, model::DeaeratorAnswers> {
+class Deaerator final : public LiveScreen<Deaerator, &model::Deaerator> {
  public:
   static constexpr std::string_view kTitle = "Deaerator: heating steam and make-up water";
 
@@ -295,13 +296,13 @@ class Deaerator final : public LiveScreen<Deaerator, model::DeaeratorTexts, mode
             D::Text("SteamFlowAnswer", "Heating steam flow", &M::steamFlow).Main(),
             D::Text("WaterFlowAnswer", "Make-up water flow", &M::waterFlow).Main(),
             D::Text("VentFlowAnswer", "Vent flow", &M::ventFlow),
-            D::Text("MessageAnswer", "Note", &M::message),
+            NoteRow<M>(),
         }));
     return rows;
   }
 };
 
-class SteamTurbine final : public LiveScreen<SteamTurbine, model::TurbineTexts, model::TurbineAnswers> {
+class SteamTurbine final : public LiveScreen<SteamTurbine, &model::SteamTurbine> {
  public:
   static constexpr std::string_view kTitle = "Steam turbine: expansion and power";
 
@@ -345,7 +346,7 @@ class SteamTurbine final : public LiveScreen<SteamTurbine, model::TurbineTexts, 
             D::Text("ShaftPowerAnswer", "Shaft power", &M::shaftPower).Main(),
             D::Text("ElectricPowerAnswer", "Electric power", &M::electricPower).Main(),
             D::Text("SteamRateAnswer", "Steam rate (per electric kWh)", &M::steamRate),
-            D::Text("MessageAnswer", "Note", &M::message),
+            NoteRow<M>(),
             D::Drawing("hs-diagram",
                        "Enthalpy–entropy diagram of the expansion: the saturation curve, the inlet and outlet "
                        "isobars, and the isentropic and actual expansion lines with their end points.",

@@ -18,53 +18,29 @@
 #include <vector>
 
 #include "core/number_format.h"
+#include "thermal/steam_calls.h"
 #include "thermal/steam_model.h"
 #include "thermal/steam_system_model.h"
 
 namespace engcalc::library_calls {
 
-inline constexpr std::tuple kCalls{
-    &steam_screen::SteamProperties,
-    &steam_screen::SteamSaturation,
-    &steam_screen::PipeFlowOf,
-    &steam_screen::PropertiesDiagram,
-    &steam_screen::SaturationDiagram,
-    &steam_system_screen::SteamBoilerBalance,
-    &steam_system_screen::FlashSteam,
-    &steam_system_screen::PressureReducingValve,
-    &steam_system_screen::SteamHeader,
-    &steam_system_screen::Deaerator,
-    &steam_system_screen::SteamTurbine,
-};
-inline constexpr size_t kCallCount = std::tuple_size_v<decltype(kCalls)>;
+// The screens' calls (steam_calls::kAnswerCalls, numbered alike here), then the diagrams'.
+inline constexpr auto kCalls = std::tuple_cat(
+    steam_calls::kAnswerCalls, std::tuple{&steam_screen::PropertiesDiagram, &steam_screen::SaturationDiagram});
 
 // The most bytes a call's arguments and its answers may take (typed texts are short; a longer
 // input is refused with a message before it is sent).
 inline constexpr size_t kArgumentCapacity = 16384;
 inline constexpr size_t kAnswerCapacity = 32768;
 
+using steam_calls::ForCall;
+using steam_calls::Signature;
+
 // The number of the call F.
 template <auto F>
 constexpr int NumberOf() {
-  return []<size_t... I>(std::index_sequence<I...>) {
-    int number = -1;
-    const auto is = [](auto g) {
-      if constexpr (std::is_same_v<decltype(g), decltype(F)>) return g == F;
-      return false;
-    };
-    ((number = number < 0 && is(std::get<I>(kCalls)) ? static_cast<int>(I) : number), ...);
-    return number;
-  }(std::make_index_sequence<kCallCount>{});
+  return steam_calls::NumberOf<F>(kCalls);
 }
-
-// A call's arguments as values (what the module reads) and its answer type.
-template <class F>
-struct Signature;
-template <class R, class... A>
-struct Signature<R (*)(A...)> {
-  using Result = R;
-  using Arguments = std::tuple<std::decay_t<A>...>;
-};
 
 // The fields of each struct, in one order for writing and reading; V is a ByteWriter or a
 // ByteReader, T the struct, const when written.
@@ -210,7 +186,7 @@ class ByteWriter {
   size_t Size() const { return size_; }
 
  private:
-  void Bytes(const void* from, size_t n) {
+  [[gnu::noinline]] void Bytes(const void* from, size_t n) {
     if (!ok_ || n > capacity_ - size_) {
       ok_ = false;
       return;
@@ -268,7 +244,7 @@ class ByteReader {
   bool Done() const { return ok_ && used_ == size_; }
 
  private:
-  const unsigned char* Bytes(size_t n) {
+  [[gnu::noinline]] const unsigned char* Bytes(size_t n) {
     if (!ok_ || n > size_ - used_) {
       ok_ = false;
       return nullptr;
