@@ -4,12 +4,10 @@
 // call of the model (thermal/steam_model.h), which reads the texts to 64 bits and says in
 // MessageAnswer what is wrong instead of failing: no parse error leaves these screens.
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/screen.h"
 #include "app/screens.h"
