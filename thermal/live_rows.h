@@ -1,5 +1,5 @@
-// Rows of the screens that recompute all their answers on every edit and every selection (the
-// steam, steam system and pipe-flow screens): each field and drop-down calls Recompute.
+// The screens that recompute all their answers on every edit and every selection (the steam,
+// steam system and pipe-flow screens), and their rows: each field and drop-down calls Recompute.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/screen.h"
+#include "core/number_format.h"
+#include "thermal/steam_calls.h"
 
 namespace engcalc::live_rows {
 
@@ -35,5 +37,30 @@ constexpr Row<M> Pick(std::string_view name, std::string_view caption, std::vect
                       int64_t M::*index) {
   return Declare<M>::Choice(name, caption, options, index, kRecompute, &M::Recompute);
 }
+
+// The note in which a live screen says what is wrong with its inputs: its answers' message.
+template <class M>
+constexpr Row<M> NoteRow() {
+  return Declare<M>::Text("MessageAnswer", "Note", &M::message);
+}
+
+// A screen of the steam library's model, M (as for Declared<M>): it holds the inputs In and the
+// answers A of the model's call `model` (one of steam_calls::kAnswerCalls) as its own members,
+// which its rows name, and every edit and selection computes A from In by that call. Its
+// answers name the field a message is about by its widget name, unless the screen gives its own
+// Problem().
+template <class M, auto model, class In = typename steam_calls::Signature<decltype(model)>::Inputs,
+          class A = typename steam_calls::Signature<decltype(model)>::Result>
+class LiveScreen : public Declared<M>, public In, public A {
+ public:
+  static constexpr std::string_view kLibrary = "steam";
+
+  FieldProblem Problem() const { return {A::invalid, A::message}; }
+  void Recompute() {
+    static constexpr int kCall = steam_calls::NumberOf<model>(steam_calls::kAnswerCalls);
+    static_assert(kCall >= 0, "a call that steam_calls::kAnswerCalls does not list");
+    steam_calls::Answer(kCall, static_cast<const In*>(this), this->format(), static_cast<A*>(this));
+  }
+};
 
 }  // namespace engcalc::live_rows

@@ -21,53 +21,32 @@ namespace {
 using steam_screen::PipeFlowAnswers;
 
 using live_rows::Live;
+using live_rows::LiveScreen;
+using live_rows::NoteRow;
 using live_rows::Pick;
 
-class PipeFlow final : public Declared<PipeFlow>, public PipeFlowAnswers {
+class PipeFlow final : public LiveScreen<PipeFlow, &steam_screen::PipeFlowOf> {
  public:
-  // The field the message is about, marked on the page.
-  FieldProblem Problem() const { return {invalid, message}; }
-  static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Pipe flow and pressure drop";
-
-  int64_t state = 0, roughnessPreset = 0, pressureUnit = 0, temperatureUnit = 0, flowUnit = 0;
-  std::string pressureText, temperatureText, flowText, diameterText, lengthText, roughnessText, targetText;
-
-  void Recompute() {
-    steam_screen::PipeFlowInputs in;
-    in.state = state;
-    in.roughnessPreset = roughnessPreset;
-    in.pressureUnit = pressureUnit;
-    in.temperatureUnit = temperatureUnit;
-    in.flowUnit = flowUnit;
-    in.pressure = pressureText;
-    in.temperature = temperatureText;
-    in.flow = flowText;
-    in.diameter = diameterText;
-    in.length = lengthText;
-    in.roughness = roughnessText;
-    in.velocityTarget = targetText;
-    PipeFlowAnswers::operator=(steam_screen::PipeFlowOf(in, format()));
-  }
 
   static std::span<const Row<PipeFlow>> Rows() {
     static constexpr auto rows = std::to_array<Row<M>>({
         Heading(kTitle),
-        Live<M>("PressureInput", "Inlet pressure", &M::pressureText),
+        Live<M>("PressureInput", "Inlet pressure", &M::pressure),
         Pick<M>("PressureUnitDropdown", "Pressure unit (g: gauge, above the atmosphere)", steam_screen::kPressureUnits,
                &M::pressureUnit),
         Pick<M>("StateDropdown", "What flows", steam_screen::kPipeStates, &M::state),
-        Live<M>("TemperatureInput", "Temperature", &M::temperatureText).ShownFor("StateDropdown", Modes(0)),
+        Live<M>("TemperatureInput", "Temperature", &M::temperature).ShownFor("StateDropdown", Modes(0)),
         Pick<M>("TemperatureUnitDropdown", "Temperature unit", steam_screen::kTemperatureUnits, &M::temperatureUnit)
             .ShownFor("StateDropdown", Modes(0)),
-        Live<M>("FlowInput", "Mass flow", &M::flowText),
+        Live<M>("FlowInput", "Mass flow", &M::flow),
         Pick<M>("FlowUnitDropdown", "Flow unit", steam_screen::kFlowUnits, &M::flowUnit),
-        Live<M>("DiameterInput", "Inner diameter (mm)", &M::diameterText),
-        Live<M>("LengthInput", "Length of straight pipe (m)", &M::lengthText),
+        Live<M>("DiameterInput", "Inner diameter (mm)", &M::diameter),
+        Live<M>("LengthInput", "Length of straight pipe (m)", &M::length),
         Pick<M>("RoughnessDropdown", "Pipe material (wall roughness)", steam_screen::kRoughnesses, &M::roughnessPreset),
-        Live<M>("RoughnessInput", "Roughness (mm)", &M::roughnessText)
+        Live<M>("RoughnessInput", "Roughness (mm)", &M::roughness)
             .ShownFor("RoughnessDropdown", Modes(steam_screen::kOtherRoughness)),
-        Live<M>("VelocityTargetInput", "Target velocity (m/s, optional)", &M::targetText),
+        Live<M>("VelocityTargetInput", "Target velocity (m/s, optional)", &M::velocityTarget),
         D::Text("DensityAnswer", "Density at the inlet", &M::density),
         D::Text("ViscosityAnswer", "Dynamic viscosity at the inlet", &M::viscosity),
         D::Text("VelocityAnswer", "Flow velocity", &M::velocity).Main(),
@@ -76,14 +55,13 @@ class PipeFlow final : public Declared<PipeFlow>, public PipeFlowAnswers {
         D::Text("PressureDropAnswer", "Pressure drop", &M::pressureDrop).Main(),
         D::Text("OutletPressureAnswer", "Outlet pressure", &M::outletPressure).Main(),
         D::Text("DiameterForTargetAnswer", "Inner diameter for the target velocity", &M::diameterForTarget),
-        D::Text("MessageAnswer", "Note", &M::message),
+        NoteRow<M>(),
         D::Text("WarningAnswer", "Warning", &M::warning),
         Sketch("sketch", "A straight pipe: the flow, the inlet and outlet pressures, inner diameter D and length L",
-               &PipeFlowSketch),
+               kPipeFlowSketch),
     });
     return rows;
   }
-
 };
 
 }  // namespace

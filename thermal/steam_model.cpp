@@ -168,24 +168,26 @@ std::optional<double> Pressure(std::string_view text, const Writer& w, Problem& 
   return ReadQuantity(text, "pressure", range, w, [&](double x) { return w.PressureFromUnit(x); }, allowed, message);
 }
 
-// The pressure of a saturated state: 611.213 Pa to the critical pressure.
-std::optional<double> SaturationPressure(std::string_view text, const Writer& w, Problem& message) {
-  const auto allowed = [](double p) { return p >= if97::kMinSaturationPressure && p <= if97::kCriticalPressure; };
-  const auto range = [&] {
-    return "from " + w.PressureLimit(if97::kMinSaturationPressure, kLow, allowed) + " to " +
-           w.PressureLimit(if97::kCriticalPressure, kHigh, allowed);
+// A typed pressure (or, when not `pressure`, temperature) from `low` to `high`, both in the
+// formulation's unit and both allowed.
+std::optional<double> Between(std::string_view text, bool pressure, double low, double high, const Writer& w,
+                              Problem& message) {
+  const auto allowed = [=](double v) { return v >= low && v <= high; };
+  const auto limit = [&](double v, bool side) {
+    return pressure ? w.PressureLimit(v, side, allowed) : w.TemperatureLimit(v, side, allowed);
   };
-  return ReadQuantity(text, "pressure", range, w, [&](double x) { return w.PressureFromUnit(x); }, allowed, message);
+  const auto range = [&] { return "from " + limit(low, kLow) + " to " + limit(high, kHigh); };
+  const auto convert = [&](double x) { return pressure ? w.PressureFromUnit(x) : w.TemperatureFromUnit(x); };
+  return ReadQuantity(text, pressure ? "pressure" : "temperature", range, w, convert, allowed, message);
 }
 
+// The pressure and the temperature of a saturated state: 611.213 Pa to the critical pressure,
+// 273.15 K to the critical temperature.
+std::optional<double> SaturationPressure(std::string_view text, const Writer& w, Problem& message) {
+  return Between(text, true, if97::kMinSaturationPressure, if97::kCriticalPressure, w, message);
+}
 std::optional<double> SaturationTemperature(std::string_view text, const Writer& w, Problem& message) {
-  const auto allowed = [](double t) { return t >= if97::kMinTemperature && t <= if97::kCriticalTemperature; };
-  const auto range = [&] {
-    return "from " + w.TemperatureLimit(if97::kMinTemperature, kLow, allowed) + " to " +
-           w.TemperatureLimit(if97::kCriticalTemperature, kHigh, allowed);
-  };
-  return ReadQuantity(text, "temperature", range, w, [&](double x) { return w.TemperatureFromUnit(x); }, allowed,
-                      message);
+  return Between(text, false, if97::kMinTemperature, if97::kCriticalTemperature, w, message);
 }
 
 std::optional<double> Quality(std::string_view text, const Writer& w, Problem& message) {
@@ -311,7 +313,7 @@ std::optional<State> FromPressureAnd(const PropertiesInputs& in, bool entropy, c
 }
 
 std::optional<State> Solve(const PropertiesInputs& in, const Writer& w, Problem& message, TransportKey& key) {
-  const PropertiesModeOption* mode = Selected(in.mode, kPropertiesModeTable);
+  const auto* mode = Selected(in.mode, kPropertiesModeTable);
   if (!mode) {
     message.message = "Choose from the list what the state is given by.";
     return std::nullopt;
@@ -320,19 +322,17 @@ std::optional<State> Solve(const PropertiesInputs& in, const Writer& w, Problem&
     case PropertiesMode::PressureTemperature: return FromPressureAndTemperature(in, w, message, key);
     case PropertiesMode::PressureEnthalpy: return FromPressureAnd(in, false, w, message, key);
     case PropertiesMode::PressureEntropy: return FromPressureAnd(in, true, w, message, key);
-    case PropertiesMode::PressureQuality: {
-      const std::optional<double> p = SaturationPressure(in.pressure, w, message);
-      if (!p) return std::nullopt;
-      const std::optional<double> x = Quality(in.quality, w, message);
-      if (!x) return std::nullopt;
-      return IsCritical(*p, if97::kCriticalPressure) ? CriticalMixture(*x) : if97::FromPX(*p, *x);
-    }
+    case PropertiesMode::PressureQuality:
     case PropertiesMode::TemperatureQuality: {
-      const std::optional<double> t = SaturationTemperature(in.temperature, w, message);
-      if (!t) return std::nullopt;
+      // The saturation pressure or temperature, then the dryness fraction.
+      const bool byPressure = mode->mode == PropertiesMode::PressureQuality;
+      const std::optional<double> v = byPressure ? SaturationPressure(in.pressure, w, message)
+                                                 : SaturationTemperature(in.temperature, w, message);
+      if (!v) return std::nullopt;
       const std::optional<double> x = Quality(in.quality, w, message);
       if (!x) return std::nullopt;
-      return IsCritical(*t, if97::kCriticalTemperature) ? CriticalMixture(*x) : if97::FromTX(*t, *x);
+      if (IsCritical(*v, byPressure ? if97::kCriticalPressure : if97::kCriticalTemperature)) return CriticalMixture(*x);
+      return byPressure ? if97::FromPX(*v, *x) : if97::FromTX(*v, *x);
     }
   }
   return std::nullopt;
@@ -442,7 +442,7 @@ SaturationAnswers SteamSaturation(const SaturationInputs& in, const NumberFormat
   std::optional<if97::Saturation> sat;
   Problem problem{a.message, {}};
   std::optional<if97::SaturationTransport> transport;
-  const SaturationModeOption* mode = Selected(in.mode, kSaturationModeTable);
+  const auto* mode = Selected(in.mode, kSaturationModeTable);
   if (!mode) {
     a.message = "Choose from the list whether the saturation is given by pressure or temperature.";
   } else if (mode->mode == SaturationMode::ByPressure) {
@@ -523,7 +523,7 @@ struct Inlet {
 };
 
 std::optional<Inlet> ReadInlet(const PipeFlowInputs& in, const Writer& w, Problem& message) {
-  const PipeStateOption* state = Selected(in.state, kPipeStateTable);
+  const auto* state = Selected(in.state, kPipeStateTable);
   if (state == nullptr || state->mode == PipeState::AtTemperature) {
     const std::optional<double> p = Pressure(in.pressure, w, message);
     if (!p) return std::nullopt;

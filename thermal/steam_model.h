@@ -114,8 +114,7 @@ enum class PropertiesMode : int64_t {
   PressureQuality,
   TemperatureQuality,
 };
-using PropertiesModeOption = ModeOption<PropertiesMode>;
-inline constexpr PropertiesModeOption kPropertiesModeTable[] = {
+inline constexpr ModeOption<PropertiesMode> kPropertiesModeTable[] = {
     {PropertiesMode::PressureTemperature, "Pressure and temperature"},
     {PropertiesMode::PressureEnthalpy, "Pressure and enthalpy"},
     {PropertiesMode::PressureEntropy, "Pressure and entropy"},
@@ -124,12 +123,8 @@ inline constexpr PropertiesModeOption kPropertiesModeTable[] = {
 };
 
 // What a steam-saturation state is given by; the value is the ModeDropdown index.
-enum class SaturationMode : int64_t {
-  ByPressure,
-  ByTemperature,
-};
-using SaturationModeOption = ModeOption<SaturationMode>;
-inline constexpr SaturationModeOption kSaturationModeTable[] = {
+enum class SaturationMode : int64_t { ByPressure, ByTemperature };
+inline constexpr ModeOption<SaturationMode> kSaturationModeTable[] = {
     {SaturationMode::ByPressure, "By pressure"},
     {SaturationMode::ByTemperature, "By temperature"},
 };
@@ -174,9 +169,15 @@ struct Units {
   int64_t energyUnit = 0;
 };
 
-struct PropertiesInputs : Units {
+// The mode, pressure and temperature that both screens read. The screens hold these inputs as
+// their own fields, and the model reads them where they are.
+struct StateTexts : Units {
   int64_t mode = 0;
-  std::string_view pressure, temperature, enthalpy, entropy, quality;
+  std::string pressure, temperature;
+};
+
+struct PropertiesInputs : StateTexts {
+  std::string enthalpy, entropy, quality;
 };
 
 // Every text empty but `message` when an input is missing or out of range; `invalid` is then
@@ -190,10 +191,7 @@ struct PropertiesAnswers {
   if97::State state;
 };
 
-struct SaturationInputs : Units {
-  int64_t mode = 0;
-  std::string_view pressure, temperature;
-};
+using SaturationInputs = StateTexts;
 
 struct SaturationAnswers {
   std::string pressure, temperature, liquidDensity, vapourDensity, liquidVolume, vapourVolume,
@@ -221,11 +219,7 @@ inline constexpr FlowUnit kFlowUnitTable[] = {
 
 // What pipe-flow's fluid is; the value is the StateDropdown index.
 enum class PipeState : int64_t { AtTemperature, SaturatedSteam, SaturatedWater };
-struct PipeStateOption {
-  PipeState mode;
-  std::string_view caption;
-};
-inline constexpr PipeStateOption kPipeStateTable[] = {
+inline constexpr ModeOption<PipeState> kPipeStateTable[] = {
     {PipeState::AtTemperature, "Water or steam at the temperature"},
     {PipeState::SaturatedSteam, "Saturated steam"},
     {PipeState::SaturatedWater, "Saturated water"},
@@ -254,7 +248,7 @@ inline constexpr const auto& kRoughnesses = kCaptionsOf<kRoughnessTable>.values;
 struct PipeFlowInputs {
   int64_t state = 0, roughnessPreset = 0;
   int64_t pressureUnit = 0, temperatureUnit = 0, flowUnit = 0;
-  std::string_view pressure, temperature, flow, diameter, length, roughness, velocityTarget;
+  std::string pressure, temperature, flow, diameter, length, roughness, velocityTarget;
 };
 
 // Every text empty but `message` when an input is missing or out of range; `outletPressure`
@@ -291,6 +285,15 @@ double TsTop(double p, double T);
 
 // A state's point in the units.
 TsPoint TsPointOf(double s, double T, int64_t temperatureUnit, int64_t energyUnit);
+
+// The T–s diagram of the answers of steam-properties (the state, marked with its temperature
+// and entropy as the answers show them) or of steam-saturation (the saturated liquid and
+// vapour), in the screen's units; empty while the answers hold no state. `screen` is the
+// drawing screen's own number (above 0): each of the last few screens that drew keeps its
+// diagrams' fixed parts for their pressures, so that an edit of the temperature alone only
+// moves the marks.
+std::string PropertiesDiagram(const PropertiesAnswers& a, const Units& units, int64_t screen);
+std::string SaturationDiagram(const SaturationAnswers& a, const Units& units, int64_t screen);
 
 // A phase as the answers name it: "wet steam", "supercritical fluid", "compressed liquid",
 // "superheated steam".

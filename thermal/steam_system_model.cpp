@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <span>
 #include <utility>
 
+#include "app/figures/steam_system_figures.h"
 #include "core/number_rules.h"
 #include "thermal/tables.h"
 
@@ -177,11 +177,73 @@ class Writer : public steam_screen::UnitConversions {
   const PowerUnit& power_;
 };
 
-// An input's name in a message, by screen: "steam pressure". A header inlet's has a '#' for
+// The screens whose inputs the messages name.
+enum class Screen { Boiler, Flash, Valve, Header, Deaerator, Turbine };
+
+// An input's name in a message on a screen: "steam pressure". A header inlet's has a '#' for
 // its number.
 struct Named {
+  Screen screen;
   Input input;
   std::string_view name;
+};
+constexpr Named kNames[] = {
+    {Screen::Boiler, Input::Pressure, "steam pressure"},
+    {Screen::Boiler, Input::SteamState, "state of the steam"},
+    {Screen::Boiler, Input::Temperature, "steam temperature"},
+    {Screen::Boiler, Input::Quality, "dryness fraction of the steam"},
+    {Screen::Boiler, Input::SteamFlow, "steam flow"},
+    {Screen::Boiler, Input::Feedwater, "kind of feedwater"},
+    {Screen::Boiler, Input::FeedPressure, "deaerator pressure"},
+    {Screen::Boiler, Input::FeedTemperature, "feedwater temperature"},
+    {Screen::Boiler, Input::Blowdown, "blowdown"},
+    {Screen::Boiler, Input::Efficiency, "boiler efficiency"},
+    {Screen::Boiler, Input::Fuel, "fuel"},
+    {Screen::Boiler, Input::HeatingValue, "heating value"},
+    {Screen::Flash, Input::Pressure, "upstream pressure"},
+    {Screen::Flash, Input::InletState, "state of the inlet"},
+    {Screen::Flash, Input::Temperature, "inlet temperature"},
+    {Screen::Flash, Input::Quality, "dryness fraction of the inlet"},
+    {Screen::Flash, Input::Flow, "inlet flow"},
+    {Screen::Flash, Input::VesselPressure, "flash vessel pressure"},
+    {Screen::Valve, Input::Pressure, "inlet pressure"},
+    {Screen::Valve, Input::InletState, "state of the inlet steam"},
+    {Screen::Valve, Input::Temperature, "inlet temperature"},
+    {Screen::Valve, Input::Quality, "dryness fraction of the inlet"},
+    {Screen::Valve, Input::Flow, "steam flow"},
+    {Screen::Valve, Input::OutletPressure, "outlet pressure"},
+    {Screen::Valve, Input::Desuperheat, "desuperheating"},
+    {Screen::Valve, Input::TargetTemperature, "target temperature"},
+    {Screen::Valve, Input::WaterPressure, "spray water pressure"},
+    {Screen::Valve, Input::WaterTemperature, "spray water temperature"},
+    {Screen::Header, Input::HeaderPressure, "header pressure"},
+    {Screen::Header, Input::InletiState, "state of inlet #"},
+    {Screen::Header, Input::InletiPressure, "pressure of inlet #"},
+    {Screen::Header, Input::InletiTemperature, "temperature of inlet #"},
+    {Screen::Header, Input::InletiQuality, "dryness fraction of inlet #"},
+    {Screen::Header, Input::InletiFlow, "flow of inlet #"},
+    {Screen::Deaerator, Input::Pressure, "deaerator pressure"},
+    {Screen::Deaerator, Input::Vent, "vent"},
+    {Screen::Deaerator, Input::FeedwaterFlow, "feedwater flow"},
+    {Screen::Deaerator, Input::CondensatePressure, "condensate pressure"},
+    {Screen::Deaerator, Input::CondensateTemperature, "condensate temperature"},
+    {Screen::Deaerator, Input::CondensateFlow, "condensate flow"},
+    {Screen::Deaerator, Input::WaterPressure, "make-up water pressure"},
+    {Screen::Deaerator, Input::WaterTemperature, "make-up water temperature"},
+    {Screen::Deaerator, Input::SteamPressure, "heating steam pressure"},
+    {Screen::Deaerator, Input::SteamState, "state of the heating steam"},
+    {Screen::Deaerator, Input::SteamTemperature, "heating steam temperature"},
+    {Screen::Turbine, Input::Pressure, "inlet pressure"},
+    {Screen::Turbine, Input::InletState, "state of the inlet steam"},
+    {Screen::Turbine, Input::Temperature, "inlet temperature"},
+    {Screen::Turbine, Input::OutletPressure, "outlet pressure"},
+    {Screen::Turbine, Input::Solve, "way to find the outlet"},
+    {Screen::Turbine, Input::Efficiency, "isentropic efficiency"},
+    {Screen::Turbine, Input::OutletTemperature, "measured outlet temperature"},
+    {Screen::Turbine, Input::Basis, "given quantity"},
+    {Screen::Turbine, Input::Flow, "steam flow"},
+    {Screen::Turbine, Input::Power, "electric power"},
+    {Screen::Turbine, Input::Generator, "generator efficiency"},
 };
 
 // The fields read for one calculation: what each text was (empty, unreadable, a number) and
@@ -241,9 +303,9 @@ class Fields {
   std::vector<Entry> entries_;
 };
 
-std::string NameOf(std::span<const Named> names, Input input, int inlet) {
-  for (const Named& n : names) {
-    if (n.input != input) continue;
+std::string NameOf(Screen screen, Input input, int inlet) {
+  for (const Named& n : kNames) {
+    if (n.screen != screen || n.input != input) continue;
     std::string name(n.name);
     if (const size_t hash = name.find('#'); hash != std::string::npos) name.replace(hash, 1, std::to_string(inlet));
     return name;
@@ -325,7 +387,7 @@ std::string_view Pattern(const Error& e, Kind kind, bool hasRange) {
 
 // The one sentence of a balance's error, in the selected units: an input left empty or not a
 // number is said to be so, whatever rule it then broke.
-std::string Message(const Error& e, std::span<const Named> names, const Fields& fields, const Writer& w) {
+std::string Message(const Error& e, Screen screen, const Fields& fields, const Writer& w) {
   const Kind kind = KindOf(e.input);
   const std::string range = e.range && kind != Kind::Choice ? w.RangeText(kind, *e.range) : std::string();
   std::string_view pattern = Pattern(e, kind, !range.empty());
@@ -334,7 +396,7 @@ std::string Message(const Error& e, std::span<const Named> names, const Fields& 
     if (status == Fields::Status::Empty) pattern = "Enter the {w}{r}.";
     if (status == Fields::Status::Unreadable) pattern = "The {w} is not a number: enter one{s}.";
   }
-  return Fill(pattern, NameOf(names, e.input, e.inlet), NameOf(names, e.other, e.inlet), range);
+  return Fill(pattern, NameOf(screen, e.input, e.inlet), NameOf(screen, e.other, e.inlet), range);
 }
 
 // The field an error is about, for the page to mark: a typed input, not a drop-down or a relation
@@ -342,6 +404,38 @@ std::string Message(const Error& e, std::span<const Named> names, const Fields& 
 std::string InvalidField(const Error& e) {
   if (e.input == Input::None || KindOf(e.input) == Kind::Choice) return {};
   return steam_system::WidgetName(e.input, e.inlet);
+}
+
+// A screen's answers: its units checked, then `read` reads its fields (into the balance's
+// inputs, in layout order) and gives the balance, and `write` writes the answers of a balance
+// that holds; of one that fails, the message says why, in the names of the screen's inputs, and
+// names the field it is about.
+template <class Answers, class Read, class Write>
+Answers Calculate(const SystemUnits& units, UnitSet has, const NumberFormat& format, Screen screen, Read read,
+                  Write write) {
+  Answers a;
+  a.message = UnitProblem(units, has);
+  if (!a.message.empty()) return a;
+  const Writer w(units, has, format);
+  Fields f(w);
+  const auto r = read(f);
+  if (r.error) {
+    a.message = Message(r.error, screen, f, w);
+    a.invalid = InvalidField(r.error);
+  } else {
+    write(a, r, w, f);
+  }
+  return a;
+}
+
+// The inlet that flash-steam and steam-valve both read, in layout order.
+template <class State, class Texts, class Inputs>
+void ReadInlet(Fields& f, const Texts& in, Inputs& b) {
+  b.pressure = f.Read(Input::Pressure, in.pressure);
+  b.inletState = Option<State>(in.inletState);
+  b.temperature = f.Read(Input::Temperature, in.temperature);
+  b.quality = f.Read(Input::Quality, in.quality);
+  b.flow = f.Read(Input::Flow, in.flow);
 }
 
 // One number answer: where its text goes, its name in a message, its value in its unit, and
@@ -353,6 +447,14 @@ struct Number {
   std::string_view unit;
   bool positive = false;
 };
+
+// The dryness fraction of a wet state and the superheat of a superheated one, where the state
+// has them (after a valve, in the header).
+void AddState(std::vector<Number>& numbers, std::string& quality, const std::optional<double>& x,
+              std::string& superheat, const std::optional<double>& kelvin, const Writer& w) {
+  if (x) numbers.push_back({&quality, "dryness fraction", *x, ""});
+  if (kelvin) numbers.push_back({&superheat, "superheat", w.Difference(*kelvin), w.DifferenceUnit(), true});
+}
 
 // "a", "a and b", "a, b and c".
 std::string Listed(const std::vector<std::string_view>& names) {
@@ -400,337 +502,228 @@ constexpr UnitSet kAllUnits{};
 constexpr UnitSet kNoPower{true, true, true, true, false};
 constexpr UnitSet kDeaeratorUnits{true, true, false, true, false};
 
-constexpr Named kBoilerNames[] = {
-    {Input::Pressure, "steam pressure"},
-    {Input::SteamState, "state of the steam"},
-    {Input::Temperature, "steam temperature"},
-    {Input::Quality, "dryness fraction of the steam"},
-    {Input::SteamFlow, "steam flow"},
-    {Input::Feedwater, "kind of feedwater"},
-    {Input::FeedPressure, "deaerator pressure"},
-    {Input::FeedTemperature, "feedwater temperature"},
-    {Input::Blowdown, "blowdown"},
-    {Input::Efficiency, "boiler efficiency"},
-    {Input::Fuel, "fuel"},
-    {Input::HeatingValue, "heating value"},
-};
-
-constexpr Named kFlashNames[] = {
-    {Input::Pressure, "upstream pressure"},
-    {Input::InletState, "state of the inlet"},
-    {Input::Temperature, "inlet temperature"},
-    {Input::Quality, "dryness fraction of the inlet"},
-    {Input::Flow, "inlet flow"},
-    {Input::VesselPressure, "flash vessel pressure"},
-};
-
-constexpr Named kValveNames[] = {
-    {Input::Pressure, "inlet pressure"},
-    {Input::InletState, "state of the inlet steam"},
-    {Input::Temperature, "inlet temperature"},
-    {Input::Quality, "dryness fraction of the inlet"},
-    {Input::Flow, "steam flow"},
-    {Input::OutletPressure, "outlet pressure"},
-    {Input::Desuperheat, "desuperheating"},
-    {Input::TargetTemperature, "target temperature"},
-    {Input::WaterPressure, "spray water pressure"},
-    {Input::WaterTemperature, "spray water temperature"},
-};
-
-constexpr Named kHeaderNames[] = {
-    {Input::HeaderPressure, "header pressure"},
-    {Input::InletiState, "state of inlet #"},
-    {Input::InletiPressure, "pressure of inlet #"},
-    {Input::InletiTemperature, "temperature of inlet #"},
-    {Input::InletiQuality, "dryness fraction of inlet #"},
-    {Input::InletiFlow, "flow of inlet #"},
-};
-
-constexpr Named kDeaeratorNames[] = {
-    {Input::Pressure, "deaerator pressure"},
-    {Input::Vent, "vent"},
-    {Input::FeedwaterFlow, "feedwater flow"},
-    {Input::CondensatePressure, "condensate pressure"},
-    {Input::CondensateTemperature, "condensate temperature"},
-    {Input::CondensateFlow, "condensate flow"},
-    {Input::WaterPressure, "make-up water pressure"},
-    {Input::WaterTemperature, "make-up water temperature"},
-    {Input::SteamPressure, "heating steam pressure"},
-    {Input::SteamState, "state of the heating steam"},
-    {Input::SteamTemperature, "heating steam temperature"},
-};
-
-constexpr Named kTurbineNames[] = {
-    {Input::Pressure, "inlet pressure"},
-    {Input::InletState, "state of the inlet steam"},
-    {Input::Temperature, "inlet temperature"},
-    {Input::OutletPressure, "outlet pressure"},
-    {Input::Solve, "way to find the outlet"},
-    {Input::Efficiency, "isentropic efficiency"},
-    {Input::OutletTemperature, "measured outlet temperature"},
-    {Input::Basis, "given quantity"},
-    {Input::Flow, "steam flow"},
-    {Input::Power, "electric power"},
-    {Input::Generator, "generator efficiency"},
-};
-
 }  // namespace
 
 BoilerAnswers SteamBoilerBalance(const BoilerTexts& in, const NumberFormat& format) {
-  BoilerAnswers a;
-  a.message = UnitProblem(in, kAllUnits);
-  if (!a.message.empty()) return a;
-  const Writer w(in, kAllUnits, format);
-  Fields f(w);
-  steam_system::BoilerInputs b;
-  b.pressure = f.Read(Input::Pressure, in.pressure);
-  b.steamState = Option<steam_system::SteamState>(in.steamState);
-  b.temperature = f.Read(Input::Temperature, in.temperature);
-  b.quality = f.Read(Input::Quality, in.quality);
-  b.steamFlow = f.Read(Input::SteamFlow, in.steamFlow);
-  b.feedwater = Option<steam_system::FeedwaterState>(in.feedwater);
-  b.feedPressure = f.Read(Input::FeedPressure, in.feedPressure);
-  b.feedTemperature = f.Read(Input::FeedTemperature, in.feedTemperature);
-  b.blowdown = f.Read(Input::Blowdown, in.blowdown);
-  b.efficiency = f.Read(Input::Efficiency, in.efficiency);
-  b.fuel = IndexOf(in.fuel);
-  b.heatingValue = Option<steam_system::HeatingValue>(in.heatingValue);
-  const steam_system::BoilerBalance r = steam_system::BalanceBoiler(b);
-  if (r.error) {
-    a.message = Message(r.error, kBoilerNames, f, w);
-    a.invalid = InvalidField(r.error);
-    return a;
-  }
-  const std::string_view flow = w.UnitOf(Kind::Flow), power = w.UnitOf(Kind::Power), energy = w.EnergyUnit();
-  std::vector<Number> numbers = {
-      {&a.steamTemperature, "steam temperature", w.ToUnit(Kind::Temperature, r.steamTemperature),
-       w.UnitOf(Kind::Temperature)},
-      {&a.steamEnthalpy, "steam enthalpy", w.EnergyToUnit(r.steamEnthalpy), energy},
-      {&a.feedwaterEnthalpy, "feedwater enthalpy", w.EnergyToUnit(r.feedwaterEnthalpy), energy},
-      {&a.blowdownEnthalpy, "blowdown enthalpy", w.EnergyToUnit(r.blowdownEnthalpy), energy},
-      {&a.feedwaterFlow, "feedwater flow", w.ToUnit(Kind::Flow, r.feedwaterFlow), flow, true},
-      {&a.blowdownFlow, "blowdown flow", w.ToUnit(Kind::Flow, r.blowdownFlow), flow},
-      {&a.heatOutput, "heat output", w.ToUnit(Kind::Power, r.heatOutput), power},
-      {&a.fuelHeat, "fuel heat", w.ToUnit(Kind::Power, r.fuelHeat), power},
+  const auto read = [&](Fields& f) {
+    steam_system::BoilerInputs b;
+    b.pressure = f.Read(Input::Pressure, in.pressure);
+    b.steamState = Option<steam_system::SteamState>(in.steamState);
+    b.temperature = f.Read(Input::Temperature, in.temperature);
+    b.quality = f.Read(Input::Quality, in.quality);
+    b.steamFlow = f.Read(Input::SteamFlow, in.steamFlow);
+    b.feedwater = Option<steam_system::FeedwaterState>(in.feedwater);
+    b.feedPressure = f.Read(Input::FeedPressure, in.feedPressure);
+    b.feedTemperature = f.Read(Input::FeedTemperature, in.feedTemperature);
+    b.blowdown = f.Read(Input::Blowdown, in.blowdown);
+    b.efficiency = f.Read(Input::Efficiency, in.efficiency);
+    b.fuel = IndexOf(in.fuel);
+    b.heatingValue = Option<steam_system::HeatingValue>(in.heatingValue);
+    return steam_system::BalanceBoiler(b);
   };
-  const std::string fuelUnit = FuelUnit(in.fuel);
-  if (!r.fuelError) numbers.push_back({&a.fuel, "fuel", r.fuel, fuelUnit});
-  a.message = WriteNumbers(numbers, w);
-  if (a.message.empty() && r.fuelError) {
-    const FuelRow* row = TableRow(FuelRows(), in.fuel);
-    a.message = std::string(row ? row->name : "This fuel") + " has no lower heating value: choose the higher one.";
-  }
-  return a;
+  const auto write = [&](BoilerAnswers& a, const steam_system::BoilerBalance& r, const Writer& w, const Fields&) {
+    const std::string_view flow = w.UnitOf(Kind::Flow), power = w.UnitOf(Kind::Power), energy = w.EnergyUnit();
+    std::vector<Number> numbers = {
+        {&a.steamTemperature, "steam temperature", w.ToUnit(Kind::Temperature, r.steamTemperature),
+         w.UnitOf(Kind::Temperature)},
+        {&a.steamEnthalpy, "steam enthalpy", w.EnergyToUnit(r.steamEnthalpy), energy},
+        {&a.feedwaterEnthalpy, "feedwater enthalpy", w.EnergyToUnit(r.feedwaterEnthalpy), energy},
+        {&a.blowdownEnthalpy, "blowdown enthalpy", w.EnergyToUnit(r.blowdownEnthalpy), energy},
+        {&a.feedwaterFlow, "feedwater flow", w.ToUnit(Kind::Flow, r.feedwaterFlow), flow, true},
+        {&a.blowdownFlow, "blowdown flow", w.ToUnit(Kind::Flow, r.blowdownFlow), flow},
+        {&a.heatOutput, "heat output", w.ToUnit(Kind::Power, r.heatOutput), power},
+        {&a.fuelHeat, "fuel heat", w.ToUnit(Kind::Power, r.fuelHeat), power},
+    };
+    const std::string fuelUnit = FuelUnit(in.fuel);
+    if (!r.fuelError) numbers.push_back({&a.fuel, "fuel", r.fuel, fuelUnit});
+    a.message = WriteNumbers(numbers, w);
+    if (a.message.empty() && r.fuelError) {
+      const FuelRow* row = TableRow(FuelRows(), in.fuel);
+      a.message = std::string(row ? row->name : "This fuel") + " has no lower heating value: choose the higher one.";
+    }
+  };
+  return Calculate<BoilerAnswers>(in, kAllUnits, format, Screen::Boiler, read, write);
 }
 
 FlashAnswers FlashSteam(const FlashTexts& in, const NumberFormat& format) {
-  FlashAnswers a;
-  a.message = UnitProblem(in, kNoPower);
-  if (!a.message.empty()) return a;
-  const Writer w(in, kNoPower, format);
-  Fields f(w);
-  steam_system::FlashInputs b;
-  b.pressure = f.Read(Input::Pressure, in.pressure);
-  b.inletState = Option<steam_system::FlashInlet>(in.inletState);
-  b.temperature = f.Read(Input::Temperature, in.temperature);
-  b.quality = f.Read(Input::Quality, in.quality);
-  b.flow = f.Read(Input::Flow, in.flow);
-  b.vesselPressure = f.Read(Input::VesselPressure, in.vesselPressure);
-  const steam_system::FlashBalance r = steam_system::BalanceFlash(b);
-  if (r.error) {
-    a.message = Message(r.error, kFlashNames, f, w);
-    a.invalid = InvalidField(r.error);
-    return a;
-  }
-  const std::string_view flow = w.UnitOf(Kind::Flow), energy = w.EnergyUnit();
-  a.message = WriteNumbers(
-      {
-          {&a.inletEnthalpy, "inlet enthalpy", w.EnergyToUnit(r.inletEnthalpy), energy},
-          {&a.vesselTemperature, "vessel temperature", w.ToUnit(Kind::Temperature, r.vesselTemperature),
-           w.UnitOf(Kind::Temperature)},
-          {&a.flashFraction, "flash fraction", 100 * r.fraction, "%"},
-          {&a.flashSteam, "flash steam flow", w.ToUnit(Kind::Flow, r.flashSteam), flow},
-          {&a.condensate, "condensate flow", w.ToUnit(Kind::Flow, r.condensate), flow, r.fraction < 1},
-          {&a.flashEnthalpy, "flash steam enthalpy", w.EnergyToUnit(r.flashEnthalpy), energy},
-          {&a.condensateEnthalpy, "condensate enthalpy", w.EnergyToUnit(r.condensateEnthalpy), energy},
-      },
-      w);
-  return a;
+  const auto read = [&](Fields& f) {
+    steam_system::FlashInputs b;
+    ReadInlet<steam_system::FlashInlet>(f, in, b);
+    b.vesselPressure = f.Read(Input::VesselPressure, in.vesselPressure);
+    return steam_system::BalanceFlash(b);
+  };
+  const auto write = [](FlashAnswers& a, const steam_system::FlashBalance& r, const Writer& w, const Fields&) {
+    const std::string_view flow = w.UnitOf(Kind::Flow), energy = w.EnergyUnit();
+    a.message = WriteNumbers(
+        {
+            {&a.inletEnthalpy, "inlet enthalpy", w.EnergyToUnit(r.inletEnthalpy), energy},
+            {&a.vesselTemperature, "vessel temperature", w.ToUnit(Kind::Temperature, r.vesselTemperature),
+             w.UnitOf(Kind::Temperature)},
+            {&a.flashFraction, "flash fraction", 100 * r.fraction, "%"},
+            {&a.flashSteam, "flash steam flow", w.ToUnit(Kind::Flow, r.flashSteam), flow},
+            {&a.condensate, "condensate flow", w.ToUnit(Kind::Flow, r.condensate), flow, r.fraction < 1},
+            {&a.flashEnthalpy, "flash steam enthalpy", w.EnergyToUnit(r.flashEnthalpy), energy},
+            {&a.condensateEnthalpy, "condensate enthalpy", w.EnergyToUnit(r.condensateEnthalpy), energy},
+        },
+        w);
+  };
+  return Calculate<FlashAnswers>(in, kNoPower, format, Screen::Flash, read, write);
 }
 
 ValveAnswers PressureReducingValve(const ValveTexts& in, const NumberFormat& format) {
-  ValveAnswers a;
-  a.message = UnitProblem(in, kNoPower);
-  if (!a.message.empty()) return a;
-  const Writer w(in, kNoPower, format);
-  Fields f(w);
-  steam_system::ValveInputs b;
-  b.pressure = f.Read(Input::Pressure, in.pressure);
-  b.inletState = Option<steam_system::SteamState>(in.inletState);
-  b.temperature = f.Read(Input::Temperature, in.temperature);
-  b.quality = f.Read(Input::Quality, in.quality);
-  b.flow = f.Read(Input::Flow, in.flow);
-  b.outletPressure = f.Read(Input::OutletPressure, in.outletPressure);
-  if (in.desuperheat != 0 && in.desuperheat != 1) {
-    a.message = "Choose from the list whether spray water cools the steam.";
-    // An earlier input's problem comes first: the balance without spray water finds it.
-    if (const auto r = steam_system::BalanceValve(b); r.error) {
-      a.message = Message(r.error, kValveNames, f, w);
-      a.invalid = InvalidField(r.error);
+  const bool sprayChosen = in.desuperheat == 0 || in.desuperheat == 1;
+  const auto read = [&](Fields& f) {
+    steam_system::ValveInputs b;
+    ReadInlet<steam_system::SteamState>(f, in, b);
+    b.outletPressure = f.Read(Input::OutletPressure, in.outletPressure);
+    // Without a choice of spray water, the balance without it finds an earlier input's problem,
+    // which comes first.
+    if (sprayChosen) {
+      b.desuperheat = in.desuperheat == 1;
+      b.targetTemperature = f.Read(Input::TargetTemperature, in.targetTemperature);
+      b.waterPressure = f.Read(Input::WaterPressure, in.waterPressure);
+      b.waterTemperature = f.Read(Input::WaterTemperature, in.waterTemperature);
     }
-    return a;
-  }
-  b.desuperheat = in.desuperheat == 1;
-  b.targetTemperature = f.Read(Input::TargetTemperature, in.targetTemperature);
-  b.waterPressure = f.Read(Input::WaterPressure, in.waterPressure);
-  b.waterTemperature = f.Read(Input::WaterTemperature, in.waterTemperature);
-  const steam_system::ValveBalance r = steam_system::BalanceValve(b);
-  if (r.error) {
-    a.message = Message(r.error, kValveNames, f, w);
-    a.invalid = InvalidField(r.error);
-    return a;
-  }
-  const std::string_view flow = w.UnitOf(Kind::Flow), energy = w.EnergyUnit();
-  std::vector<Number> numbers = {
-      {&a.inletEnthalpy, "inlet enthalpy", w.EnergyToUnit(r.inletEnthalpy), energy},
-      {&a.valveTemperature, "temperature after the valve", w.ToUnit(Kind::Temperature, r.valveTemperature),
-       w.UnitOf(Kind::Temperature)},
-      {&a.outletFlow, "outlet flow", w.ToUnit(Kind::Flow, r.outletFlow), flow, true},
+    return steam_system::BalanceValve(b);
   };
-  if (r.valveQuality) numbers.push_back({&a.valveQuality, "dryness fraction", *r.valveQuality, ""});
-  if (r.superheat) numbers.push_back({&a.superheat, "superheat", w.Difference(*r.superheat), w.DifferenceUnit(), true});
-  if (r.waterFlow) numbers.push_back({&a.waterFlow, "spray water flow", w.ToUnit(Kind::Flow, *r.waterFlow), flow, true});
-  if (r.outletEnthalpy) numbers.push_back({&a.outletEnthalpy, "outlet enthalpy", w.EnergyToUnit(*r.outletEnthalpy), energy});
-  a.message = WriteNumbers(numbers, w);
-  if (!a.message.empty()) return a;
-  a.valvePhase = PhaseText(r.valvePhase);
-  return a;
+  const auto write = [&](ValveAnswers& a, const steam_system::ValveBalance& r, const Writer& w, const Fields&) {
+    if (!sprayChosen) {
+      a.message = "Choose from the list whether spray water cools the steam.";
+      return;
+    }
+    const std::string_view flow = w.UnitOf(Kind::Flow), energy = w.EnergyUnit();
+    std::vector<Number> numbers = {
+        {&a.inletEnthalpy, "inlet enthalpy", w.EnergyToUnit(r.inletEnthalpy), energy},
+        {&a.valveTemperature, "temperature after the valve", w.ToUnit(Kind::Temperature, r.valveTemperature),
+         w.UnitOf(Kind::Temperature)},
+        {&a.outletFlow, "outlet flow", w.ToUnit(Kind::Flow, r.outletFlow), flow, true},
+    };
+    AddState(numbers, a.valveQuality, r.valveQuality, a.superheat, r.superheat, w);
+    if (r.waterFlow) numbers.push_back({&a.waterFlow, "spray water flow", w.ToUnit(Kind::Flow, *r.waterFlow), flow, true});
+    if (r.outletEnthalpy) {
+      numbers.push_back({&a.outletEnthalpy, "outlet enthalpy", w.EnergyToUnit(*r.outletEnthalpy), energy});
+    }
+    a.message = WriteNumbers(numbers, w);
+    if (a.message.empty()) a.valvePhase = PhaseText(r.valvePhase);
+  };
+  return Calculate<ValveAnswers>(in, kNoPower, format, Screen::Valve, read, write);
 }
 
 HeaderAnswers SteamHeader(const HeaderTexts& in, const NumberFormat& format) {
-  HeaderAnswers a;
-  a.message = UnitProblem(in, kNoPower);
-  if (!a.message.empty()) return a;
-  const Writer w(in, kNoPower, format);
-  Fields f(w);
-  steam_system::HeaderInputs b;
-  b.pressure = f.Read(Input::HeaderPressure, in.pressure);
-  for (int i = 0; i < 4; ++i) {
-    const HeaderInletTexts& t = in.inlets[i];
-    steam_system::HeaderInlet& inlet = b.inlets[static_cast<size_t>(i)];
-    inlet.state = Option<steam_system::HeaderInletState>(t.state);
-    inlet.pressure = f.Optional(Input::InletiPressure, t.pressure, i + 1);
-    inlet.temperature = f.Read(Input::InletiTemperature, t.temperature, i + 1);
-    inlet.quality = f.Read(Input::InletiQuality, t.quality, i + 1);
-    inlet.flow = f.Optional(Input::InletiFlow, t.flow, i + 1);
-  }
-  const steam_system::HeaderBalance r = steam_system::BalanceHeader(b);
-  if (r.error) {
-    a.message = Message(r.error, kHeaderNames, f, w);
-    a.invalid = InvalidField(r.error);
-    return a;
-  }
-  std::vector<Number> numbers = {
-      {&a.totalFlow, "total flow", w.ToUnit(Kind::Flow, r.totalFlow), w.UnitOf(Kind::Flow), true},
-      {&a.mixedEnthalpy, "mixed enthalpy", w.EnergyToUnit(r.mixedEnthalpy), w.EnergyUnit()},
-      {&a.temperature, "header temperature", w.ToUnit(Kind::Temperature, r.temperature), w.UnitOf(Kind::Temperature)},
+  const auto read = [&](Fields& f) {
+    steam_system::HeaderInputs b;
+    b.pressure = f.Read(Input::HeaderPressure, in.pressure);
+    // Inlet by inlet, in layout order.
+    const auto inlet = [&]<int I>(const HeaderInletTexts<I>& t) {
+      steam_system::HeaderInlet& into = b.inlets[I - 1];
+      into.state = Option<steam_system::HeaderInletState>(t.state);
+      into.pressure = f.Optional(Input::InletiPressure, t.pressure, I);
+      into.temperature = f.Read(Input::InletiTemperature, t.temperature, I);
+      into.quality = f.Read(Input::InletiQuality, t.quality, I);
+      into.flow = f.Optional(Input::InletiFlow, t.flow, I);
+    };
+    inlet(static_cast<const HeaderInletTexts<1>&>(in));
+    inlet(static_cast<const HeaderInletTexts<2>&>(in));
+    inlet(static_cast<const HeaderInletTexts<3>&>(in));
+    inlet(static_cast<const HeaderInletTexts<4>&>(in));
+    return steam_system::BalanceHeader(b);
   };
-  if (r.quality) numbers.push_back({&a.quality, "dryness fraction", *r.quality, ""});
-  if (r.superheat) numbers.push_back({&a.superheat, "superheat", w.Difference(*r.superheat), w.DifferenceUnit(), true});
-  a.message = WriteNumbers(numbers, w);
-  if (!a.message.empty()) return a;
-  a.phase = PhaseText(r.phase);
-  return a;
+  const auto write = [](HeaderAnswers& a, const steam_system::HeaderBalance& r, const Writer& w, const Fields&) {
+    std::vector<Number> numbers = {
+        {&a.totalFlow, "total flow", w.ToUnit(Kind::Flow, r.totalFlow), w.UnitOf(Kind::Flow), true},
+        {&a.mixedEnthalpy, "mixed enthalpy", w.EnergyToUnit(r.mixedEnthalpy), w.EnergyUnit()},
+        {&a.temperature, "header temperature", w.ToUnit(Kind::Temperature, r.temperature),
+         w.UnitOf(Kind::Temperature)},
+    };
+    AddState(numbers, a.quality, r.quality, a.superheat, r.superheat, w);
+    a.message = WriteNumbers(numbers, w);
+    if (a.message.empty()) a.phase = PhaseText(r.phase);
+  };
+  return Calculate<HeaderAnswers>(in, kNoPower, format, Screen::Header, read, write);
 }
 
 DeaeratorAnswers Deaerator(const DeaeratorTexts& in, const NumberFormat& format) {
-  DeaeratorAnswers a;
-  a.message = UnitProblem(in, kDeaeratorUnits);
-  if (!a.message.empty()) return a;
-  const Writer w(in, kDeaeratorUnits, format);
-  Fields f(w);
-  steam_system::DeaeratorInputs b;
-  b.pressure = f.Read(Input::Pressure, in.pressure);
-  b.vent = f.Read(Input::Vent, in.vent);
-  b.feedwaterFlow = f.Read(Input::FeedwaterFlow, in.feedwaterFlow);
-  b.condensatePressure = f.Optional(Input::CondensatePressure, in.condensatePressure);
-  b.condensateTemperature = f.Optional(Input::CondensateTemperature, in.condensateTemperature);
-  b.condensateFlow = f.Optional(Input::CondensateFlow, in.condensateFlow);
-  b.waterPressure = f.Read(Input::WaterPressure, in.waterPressure);
-  b.waterTemperature = f.Read(Input::WaterTemperature, in.waterTemperature);
-  b.steamPressure = f.Read(Input::SteamPressure, in.steamPressure);
-  b.steamState = Option<steam_system::DeaeratorSteam>(in.steamState);
-  b.steamTemperature = f.Read(Input::SteamTemperature, in.steamTemperature);
-  const steam_system::DeaeratorBalance r = steam_system::BalanceDeaerator(b);
-  if (r.error) {
-    a.message = Message(r.error, kDeaeratorNames, f, w);
-    a.invalid = InvalidField(r.error);
-    return a;
-  }
-  const std::string_view flow = w.UnitOf(Kind::Flow);
-  a.message = WriteNumbers(
-      {
-          {&a.feedwaterTemperature, "feedwater temperature", w.ToUnit(Kind::Temperature, r.feedwaterTemperature),
-           w.UnitOf(Kind::Temperature)},
-          {&a.steamFlow, "heating steam flow", w.ToUnit(Kind::Flow, r.steamFlow), flow},
-          {&a.waterFlow, "make-up water flow", w.ToUnit(Kind::Flow, r.waterFlow), flow},
-          {&a.ventFlow, "vent flow", w.ToUnit(Kind::Flow, r.ventFlow), flow},
-      },
-      w);
-  return a;
+  const auto read = [&](Fields& f) {
+    steam_system::DeaeratorInputs b;
+    b.pressure = f.Read(Input::Pressure, in.pressure);
+    b.vent = f.Read(Input::Vent, in.vent);
+    b.feedwaterFlow = f.Read(Input::FeedwaterFlow, in.feedwaterFlow);
+    b.condensatePressure = f.Optional(Input::CondensatePressure, in.condensatePressure);
+    b.condensateTemperature = f.Optional(Input::CondensateTemperature, in.condensateTemperature);
+    b.condensateFlow = f.Optional(Input::CondensateFlow, in.condensateFlow);
+    b.waterPressure = f.Read(Input::WaterPressure, in.waterPressure);
+    b.waterTemperature = f.Read(Input::WaterTemperature, in.waterTemperature);
+    b.steamPressure = f.Read(Input::SteamPressure, in.steamPressure);
+    b.steamState = Option<steam_system::DeaeratorSteam>(in.steamState);
+    b.steamTemperature = f.Read(Input::SteamTemperature, in.steamTemperature);
+    return steam_system::BalanceDeaerator(b);
+  };
+  const auto write = [](DeaeratorAnswers& a, const steam_system::DeaeratorBalance& r, const Writer& w,
+                        const Fields&) {
+    const std::string_view flow = w.UnitOf(Kind::Flow);
+    a.message = WriteNumbers(
+        {
+            {&a.feedwaterTemperature, "feedwater temperature", w.ToUnit(Kind::Temperature, r.feedwaterTemperature),
+             w.UnitOf(Kind::Temperature)},
+            {&a.steamFlow, "heating steam flow", w.ToUnit(Kind::Flow, r.steamFlow), flow},
+            {&a.waterFlow, "make-up water flow", w.ToUnit(Kind::Flow, r.waterFlow), flow},
+            {&a.ventFlow, "vent flow", w.ToUnit(Kind::Flow, r.ventFlow), flow},
+        },
+        w);
+  };
+  return Calculate<DeaeratorAnswers>(in, kDeaeratorUnits, format, Screen::Deaerator, read, write);
 }
 
 TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format) {
-  TurbineAnswers a;
-  a.message = UnitProblem(in, kAllUnits);
-  if (!a.message.empty()) return a;
-  const Writer w(in, kAllUnits, format);
-  Fields f(w);
   steam_system::TurbineInputs b;
-  b.pressure = f.Read(Input::Pressure, in.pressure);
-  b.inletState = Option<steam_system::TurbineInlet>(in.inletState);
-  b.temperature = f.Read(Input::Temperature, in.temperature);
-  b.outletPressure = f.Read(Input::OutletPressure, in.outletPressure);
-  b.solve = Option<steam_system::TurbineSolve>(in.solve);
-  b.efficiency = f.Read(Input::Efficiency, in.efficiency);
-  b.outletTemperature = f.Read(Input::OutletTemperature, in.outletTemperature);
-  b.basis = Option<steam_system::TurbineBasis>(in.basis);
-  b.flow = f.Read(Input::Flow, in.flow);
-  b.power = f.Read(Input::Power, in.power);
-  b.generator = f.Read(Input::Generator, in.generator);
-  const steam_system::TurbineBalance r = steam_system::BalanceTurbine(b);
-  if (r.error) {
-    a.message = Message(r.error, kTurbineNames, f, w);
-    a.invalid = InvalidField(r.error);
-    return a;
-  }
-  const std::string_view flow = w.UnitOf(Kind::Flow), power = w.UnitOf(Kind::Power);
-  const std::string_view energy = w.EnergyUnit(), entropy = w.EntropyUnit();
-  const bool fromEfficiency = b.solve == steam_system::TurbineSolve::FromEfficiency;
-  const bool fromFlow = b.basis == steam_system::TurbineBasis::Flow;
-  std::vector<Number> numbers = {
-      {&a.inletEnthalpy, "inlet enthalpy", w.EnergyToUnit(r.inletEnthalpy), energy},
-      {&a.inletEntropy, "inlet entropy", w.EnergyToUnit(r.inletEntropy), entropy},
-      {&a.isentropicEnthalpy, "isentropic enthalpy", w.EnergyToUnit(r.isentropicEnthalpy), energy},
-      {&a.outletEnthalpy, "outlet enthalpy", w.EnergyToUnit(r.outletEnthalpy), energy},
-      {&a.outletEntropy, "outlet entropy", w.EnergyToUnit(r.outletEntropy), entropy},
-      {&a.outletTemperature, "outlet temperature", w.ToUnit(Kind::Temperature, r.outletTemperature),
-       w.UnitOf(Kind::Temperature)},
-      {&a.efficiency, "efficiency", fromEfficiency ? f.Typed(Input::Efficiency) : r.efficiency, "%", true},
-      {&a.flow, "steam flow", fromFlow ? f.Typed(Input::Flow) : w.ToUnit(Kind::Flow, r.flow), flow, true},
-      {&a.shaftPower, "shaft power", w.ToUnit(Kind::Power, r.shaftPower), power, true},
-      {&a.electricPower, "electric power", fromFlow ? w.ToUnit(Kind::Power, r.electricPower) : f.Typed(Input::Power),
-       power, true},
-      {&a.steamRate, "steam rate", r.steamRate, "kg/kWh", true},
+  const auto read = [&](Fields& f) {
+    b.pressure = f.Read(Input::Pressure, in.pressure);
+    b.inletState = Option<steam_system::TurbineInlet>(in.inletState);
+    b.temperature = f.Read(Input::Temperature, in.temperature);
+    b.outletPressure = f.Read(Input::OutletPressure, in.outletPressure);
+    b.solve = Option<steam_system::TurbineSolve>(in.solve);
+    b.efficiency = f.Read(Input::Efficiency, in.efficiency);
+    b.outletTemperature = f.Read(Input::OutletTemperature, in.outletTemperature);
+    b.basis = Option<steam_system::TurbineBasis>(in.basis);
+    b.flow = f.Read(Input::Flow, in.flow);
+    b.power = f.Read(Input::Power, in.power);
+    b.generator = f.Read(Input::Generator, in.generator);
+    return steam_system::BalanceTurbine(b);
   };
-  if (r.outletQuality) numbers.push_back({&a.outletQuality, "dryness fraction", *r.outletQuality, ""});
-  a.message = WriteNumbers(numbers, w);
-  if (!a.message.empty()) return a;
-  a.outletPhase = PhaseText(r.outletPhase);
-  a.balance = r;
-  a.inletPressure = b.pressure;
-  a.outletPressure = b.outletPressure;
-  return a;
+  const auto write = [&](TurbineAnswers& a, const steam_system::TurbineBalance& r, const Writer& w, const Fields& f) {
+    const std::string_view flow = w.UnitOf(Kind::Flow), power = w.UnitOf(Kind::Power);
+    const std::string_view energy = w.EnergyUnit(), entropy = w.EntropyUnit();
+    const bool fromEfficiency = b.solve == steam_system::TurbineSolve::FromEfficiency;
+    const bool fromFlow = b.basis == steam_system::TurbineBasis::Flow;
+    std::vector<Number> numbers = {
+        {&a.inletEnthalpy, "inlet enthalpy", w.EnergyToUnit(r.inletEnthalpy), energy},
+        {&a.inletEntropy, "inlet entropy", w.EnergyToUnit(r.inletEntropy), entropy},
+        {&a.isentropicEnthalpy, "isentropic enthalpy", w.EnergyToUnit(r.isentropicEnthalpy), energy},
+        {&a.outletEnthalpy, "outlet enthalpy", w.EnergyToUnit(r.outletEnthalpy), energy},
+        {&a.outletEntropy, "outlet entropy", w.EnergyToUnit(r.outletEntropy), entropy},
+        {&a.outletTemperature, "outlet temperature", w.ToUnit(Kind::Temperature, r.outletTemperature),
+         w.UnitOf(Kind::Temperature)},
+        {&a.efficiency, "efficiency", fromEfficiency ? f.Typed(Input::Efficiency) : r.efficiency, "%", true},
+        {&a.flow, "steam flow", fromFlow ? f.Typed(Input::Flow) : w.ToUnit(Kind::Flow, r.flow), flow, true},
+        {&a.shaftPower, "shaft power", w.ToUnit(Kind::Power, r.shaftPower), power, true},
+        {&a.electricPower, "electric power",
+         fromFlow ? w.ToUnit(Kind::Power, r.electricPower) : f.Typed(Input::Power), power, true},
+        {&a.steamRate, "steam rate", r.steamRate, "kg/kWh", true},
+    };
+    if (r.outletQuality) numbers.push_back({&a.outletQuality, "dryness fraction", *r.outletQuality, ""});
+    a.message = WriteNumbers(numbers, w);
+    if (!a.message.empty()) return;
+    a.outletPhase = PhaseText(r.outletPhase);
+    a.balance = r;
+    a.inletPressure = b.pressure;
+    a.outletPressure = b.outletPressure;
+    // The isobars are named by the pressures as typed, in their unit.
+    const std::string unit = " " + std::string(w.PressureUnit());
+    a.diagram = HsDiagramFigure(HsDiagramOf(a, in.energyUnit), "s (" + std::string(entropy) + ")",
+                                "h (" + std::string(energy) + ")", "inlet " + in.pressure + unit,
+                                "outlet " + in.outletPressure + unit);
+  };
+  return Calculate<TurbineAnswers>(in, kAllUnits, format, Screen::Turbine, read, write);
 }
 
 namespace {

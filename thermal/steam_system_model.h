@@ -68,13 +68,15 @@ inline constexpr std::string_view kSolveOptions[] = {"From the isentropic effici
                                                      "From the measured outlet temperature"};
 inline constexpr std::string_view kBasisOptions[] = {"Steam flow given", "Electric power given"};
 
-// The selected indices of the unit drop-downs (a screen without one leaves it 0).
+// The selected indices of the unit drop-downs (a screen without one leaves it 0). Each screen
+// holds its inputs below (these indices, its texts and its own drop-downs' indices) as its own
+// fields, and the model reads them where they are.
 struct SystemUnits {
   int64_t pressureUnit = 0, temperatureUnit = 0, energyUnit = 0, flowUnit = 0, powerUnit = 0;
 };
 
 struct BoilerTexts : SystemUnits {
-  std::string_view pressure, temperature, quality, steamFlow, feedPressure, feedTemperature, blowdown, efficiency;
+  std::string pressure, temperature, quality, steamFlow, feedPressure, feedTemperature, blowdown, efficiency;
   int64_t steamState = 0, feedwater = 0, fuel = 0, heatingValue = 0;
 };
 struct BoilerAnswers {
@@ -84,7 +86,7 @@ struct BoilerAnswers {
 };
 
 struct FlashTexts : SystemUnits {
-  std::string_view pressure, temperature, quality, flow, vesselPressure;
+  std::string pressure, temperature, quality, flow, vesselPressure;
   int64_t inletState = 0;
 };
 struct FlashAnswers {
@@ -94,7 +96,7 @@ struct FlashAnswers {
 };
 
 struct ValveTexts : SystemUnits {
-  std::string_view pressure, temperature, quality, flow, outletPressure, targetTemperature, waterPressure,
+  std::string pressure, temperature, quality, flow, outletPressure, targetTemperature, waterPressure,
       waterTemperature;
   int64_t inletState = 0, desuperheat = 0;
 };
@@ -104,13 +106,14 @@ struct ValveAnswers {
   std::string invalid;  // the input field the message is about (its widget name), or empty
 };
 
+// Header inlet I (1 to 4), a base of its own so that each field is a member of the screen.
+template <int I>
 struct HeaderInletTexts {
   int64_t state = 0;
-  std::string_view pressure, temperature, quality, flow;
+  std::string pressure, temperature, quality, flow;
 };
-struct HeaderTexts : SystemUnits {
-  std::string_view pressure;
-  HeaderInletTexts inlets[4];
+struct HeaderTexts : SystemUnits, HeaderInletTexts<1>, HeaderInletTexts<2>, HeaderInletTexts<3>, HeaderInletTexts<4> {
+  std::string pressure;
 };
 struct HeaderAnswers {
   std::string totalFlow, mixedEnthalpy, temperature, phase, quality, superheat, message;
@@ -118,7 +121,7 @@ struct HeaderAnswers {
 };
 
 struct DeaeratorTexts : SystemUnits {
-  std::string_view pressure, vent, feedwaterFlow, condensatePressure, condensateTemperature, condensateFlow,
+  std::string pressure, vent, feedwaterFlow, condensatePressure, condensateTemperature, condensateFlow,
       waterPressure, waterTemperature, steamPressure, steamTemperature;
   int64_t steamState = 0;
 };
@@ -128,14 +131,17 @@ struct DeaeratorAnswers {
 };
 
 struct TurbineTexts : SystemUnits {
-  std::string_view pressure, temperature, outletPressure, efficiency, outletTemperature, flow, power, generator;
+  std::string pressure, temperature, outletPressure, efficiency, outletTemperature, flow, power, generator;
   int64_t inletState = 0, solve = 0, basis = 0;
 };
 struct TurbineAnswers {
   std::string inletEnthalpy, inletEntropy, isentropicEnthalpy, outletEnthalpy, outletEntropy, outletTemperature,
       outletPhase, outletQuality, efficiency, flow, shaftPower, electricPower, steamRate, message;
   std::string invalid;  // the input field the message is about (its widget name), or empty
-  // The expansion found, for the h–s diagram (valid when `message` is empty).
+  // The h–s diagram of the expansion found (HsDiagramFigure, its isobars named by the pressures
+  // as typed); empty while there is none.
+  std::string diagram;
+  // The expansion found, which the diagram draws (valid when `message` is empty).
   steam_system::TurbineBalance balance;
   double inletPressure = 0, outletPressure = 0;
 };

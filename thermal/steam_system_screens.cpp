@@ -29,6 +29,8 @@ using steam_screen::kTemperatureUnits;
 using live_rows::kPressureUnitCaption;
 using live_rows::Live;
 using live_rows::LiveFor;
+using live_rows::LiveScreen;
+using live_rows::NoteRow;
 using live_rows::Pick;
 
 // The unit drop-downs, first on each screen: they set the unit of every field and answer below.
@@ -56,35 +58,9 @@ std::vector<std::string> FuelOptions() {
   return names;
 }
 
-class SteamBoilerBalance final : public Declared<SteamBoilerBalance>, public model::SystemUnits,
-                                 public model::BoilerAnswers {
+class SteamBoilerBalance final : public LiveScreen<SteamBoilerBalance, &model::SteamBoilerBalance> {
  public:
-  // The field the message is about, marked on the page.
-  FieldProblem Problem() const { return {invalid, message}; }
-  static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Boiler balance: feedwater, blowdown, fuel";
-
-  int64_t steamState = 0, feedwater = 0, fuelRow = 0, heatingValue = 0;
-  std::string pressureText, temperatureText, qualityText, steamFlowText, feedPressureText, feedTemperatureText,
-      blowdownText, efficiencyText;
-
-  void Recompute() {
-    model::BoilerTexts in;
-    static_cast<model::SystemUnits&>(in) = *this;
-    in.pressure = pressureText;
-    in.steamState = steamState;
-    in.temperature = temperatureText;
-    in.quality = qualityText;
-    in.steamFlow = steamFlowText;
-    in.feedwater = feedwater;
-    in.feedPressure = feedPressureText;
-    in.feedTemperature = feedTemperatureText;
-    in.blowdown = blowdownText;
-    in.efficiency = efficiencyText;
-    in.fuel = fuelRow;
-    in.heatingValue = heatingValue;
-    BoilerAnswers::operator=(model::SteamBoilerBalance(in, format()));
-  }
 
   static std::span<const Row<SteamBoilerBalance>> Rows() {
     constexpr std::string_view kState = "SteamStateDropdown", kFeed = "FeedwaterDropdown";
@@ -102,20 +78,20 @@ class SteamBoilerBalance final : public Declared<SteamBoilerBalance>, public mod
         AllUnitRows<M>(),
         std::to_array<Row<M>>({
             Heading("Steam"),
-            Live<M>("PressureInput", "Steam pressure (below the critical pressure)", &M::pressureText),
+            Live<M>("PressureInput", "Steam pressure (below the critical pressure)", &M::pressure),
             Pick<M>(kState, "State of the steam", model::kBoilerSteamStates, &M::steamState),
-            LiveFor<M>("TemperatureInput", "Steam temperature", &M::temperatureText, kState, Modes(1)),
-            LiveFor<M>("QualityInput", "Dryness fraction of the steam (0 to 1)", &M::qualityText, kState, Modes(2)),
-            Live<M>("SteamFlowInput", "Steam flow", &M::steamFlowText),
+            LiveFor<M>("TemperatureInput", "Steam temperature", &M::temperature, kState, Modes(1)),
+            LiveFor<M>("QualityInput", "Dryness fraction of the steam (0 to 1)", &M::quality, kState, Modes(2)),
+            Live<M>("SteamFlowInput", "Steam flow", &M::steamFlow),
             Heading("Feedwater and blowdown"),
             Pick<M>(kFeed, "Feedwater", model::kFeedwaterStates, &M::feedwater),
-            LiveFor<M>("FeedPressureInput", "Deaerator pressure (not above the steam pressure)", &M::feedPressureText,
+            LiveFor<M>("FeedPressureInput", "Deaerator pressure (not above the steam pressure)", &M::feedPressure,
                        kFeed, Modes(0)),
-            LiveFor<M>("FeedTemperatureInput", "Feedwater temperature", &M::feedTemperatureText, kFeed, Modes(1)),
-            Live<M>("BlowdownInput", "Blowdown (% of the feedwater flow)", &M::blowdownText),
+            LiveFor<M>("FeedTemperatureInput", "Feedwater temperature", &M::feedTemperature, kFeed, Modes(1)),
+            Live<M>("BlowdownInput", "Blowdown (% of the feedwater flow)", &M::blowdown),
             Heading("Fuel"),
-            Live<M>("EfficiencyInput", "Boiler efficiency (% on the heating value chosen)", &M::efficiencyText),
-            Pick<M>("FuelDropdown", "Fuel (heating values of the fuel table)", &FuelOptions, &M::fuelRow),
+            Live<M>("EfficiencyInput", "Boiler efficiency (% on the heating value chosen)", &M::efficiency),
+            Pick<M>("FuelDropdown", "Fuel (heating values of the fuel table)", &FuelOptions, &model::BoilerTexts::fuel),
             Pick<M>("HeatingValueDropdown", "Heating value", model::kHeatingValues, &M::heatingValue),
             Heading("Balance"),
             D::Text("SteamTemperatureAnswer", "Steam temperature", &M::steamTemperature),
@@ -126,34 +102,16 @@ class SteamBoilerBalance final : public Declared<SteamBoilerBalance>, public mod
             D::Text("BlowdownFlowAnswer", "Blowdown flow", &M::blowdownFlow),
             D::Text("HeatOutputAnswer", "Heat to the water and steam", &M::heatOutput).Main(),
             D::Text("FuelHeatAnswer", "Heat of the fuel fired", &M::fuelHeat),
-            D::Text("FuelAnswer", "Fuel per hour", &M::fuel).Main(),
-            D::Text("MessageAnswer", "Note", &M::message),
+            D::Text("FuelAnswer", "Fuel per hour", &model::BoilerAnswers::fuel).Main(),
+            NoteRow<M>(),
         }));
     return rows;
   }
 };
 
-class FlashSteam final : public Declared<FlashSteam>, public model::SystemUnits, public model::FlashAnswers {
+class FlashSteam final : public LiveScreen<FlashSteam, &model::FlashSteam> {
  public:
-  // The field the message is about, marked on the page.
-  FieldProblem Problem() const { return {invalid, message}; }
-  static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Flash steam from hot condensate";
-
-  int64_t inletState = 0;
-  std::string pressureText, temperatureText, qualityText, flowText, vesselPressureText;
-
-  void Recompute() {
-    model::FlashTexts in;
-    static_cast<model::SystemUnits&>(in) = *this;
-    in.pressure = pressureText;
-    in.inletState = inletState;
-    in.temperature = temperatureText;
-    in.quality = qualityText;
-    in.flow = flowText;
-    in.vesselPressure = vesselPressureText;
-    FlashAnswers::operator=(model::FlashSteam(in, format()));
-  }
 
   static std::span<const Row<FlashSteam>> Rows() {
     constexpr std::string_view kState = "InletStateDropdown";
@@ -168,13 +126,13 @@ class FlashSteam final : public Declared<FlashSteam>, public model::SystemUnits,
         SteamUnitRows<M>(),
         std::to_array<Row<M>>({
             Heading("Hot water or condensate"),
-            Live<M>("PressureInput", "Upstream pressure", &M::pressureText),
+            Live<M>("PressureInput", "Upstream pressure", &M::pressure),
             Pick<M>(kState, "State upstream", model::kFlashInletStates, &M::inletState),
-            LiveFor<M>("TemperatureInput", "Water temperature", &M::temperatureText, kState, Modes(1)),
-            LiveFor<M>("QualityInput", "Dryness fraction (0 to 1)", &M::qualityText, kState, Modes(2)),
-            Live<M>("FlowInput", "Flow", &M::flowText),
+            LiveFor<M>("TemperatureInput", "Water temperature", &M::temperature, kState, Modes(1)),
+            LiveFor<M>("QualityInput", "Dryness fraction (0 to 1)", &M::quality, kState, Modes(2)),
+            Live<M>("FlowInput", "Flow", &M::flow),
             Live<M>("VesselPressureInput", "Flash vessel pressure (below the upstream pressure)",
-                    &M::vesselPressureText),
+                    &M::vesselPressure),
             Heading("Flash"),
             D::Text("InletEnthalpyAnswer", "Inlet enthalpy", &M::inletEnthalpy),
             D::Text("VesselTemperatureAnswer", "Vessel temperature (saturation)", &M::vesselTemperature),
@@ -183,39 +141,15 @@ class FlashSteam final : public Declared<FlashSteam>, public model::SystemUnits,
             D::Text("CondensateAnswer", "Condensate flow leaving", &M::condensate).Main(),
             D::Text("FlashEnthalpyAnswer", "Flash steam enthalpy (saturated steam)", &M::flashEnthalpy),
             D::Text("CondensateEnthalpyAnswer", "Condensate enthalpy", &M::condensateEnthalpy),
-            D::Text("MessageAnswer", "Note", &M::message),
+            NoteRow<M>(),
         }));
     return rows;
   }
 };
 
-class PressureReducingValve final : public Declared<PressureReducingValve>, public model::SystemUnits,
-                                    public model::ValveAnswers {
+class PressureReducingValve final : public LiveScreen<PressureReducingValve, &model::PressureReducingValve> {
  public:
-  // The field the message is about, marked on the page.
-  FieldProblem Problem() const { return {invalid, message}; }
-  static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Pressure reducing valve (PRV) and desuperheater";
-
-  int64_t inletState = 0, desuperheat = 0;
-  std::string pressureText, temperatureText, qualityText, flowText, outletPressureText, targetTemperatureText,
-      waterPressureText, waterTemperatureText;
-
-  void Recompute() {
-    model::ValveTexts in;
-    static_cast<model::SystemUnits&>(in) = *this;
-    in.pressure = pressureText;
-    in.inletState = inletState;
-    in.temperature = temperatureText;
-    in.quality = qualityText;
-    in.flow = flowText;
-    in.outletPressure = outletPressureText;
-    in.desuperheat = desuperheat;
-    in.targetTemperature = targetTemperatureText;
-    in.waterPressure = waterPressureText;
-    in.waterTemperature = waterTemperatureText;
-    ValveAnswers::operator=(model::PressureReducingValve(in, format()));
-  }
 
   static std::span<const Row<PressureReducingValve>> Rows() {
     constexpr std::string_view kState = "InletStateDropdown", kSpray = "DesuperheatDropdown";
@@ -230,19 +164,19 @@ class PressureReducingValve final : public Declared<PressureReducingValve>, publ
         SteamUnitRows<M>(),
         std::to_array<Row<M>>({
             Heading("Inlet steam"),
-            Live<M>("PressureInput", "Inlet pressure", &M::pressureText),
+            Live<M>("PressureInput", "Inlet pressure", &M::pressure),
             Pick<M>(kState, "State of the inlet steam", model::kBoilerSteamStates, &M::inletState),
-            LiveFor<M>("TemperatureInput", "Inlet temperature", &M::temperatureText, kState, Modes(1)),
-            LiveFor<M>("QualityInput", "Dryness fraction (0 to 1)", &M::qualityText, kState, Modes(2)),
-            Live<M>("FlowInput", "Steam flow", &M::flowText),
-            Live<M>("OutletPressureInput", "Outlet pressure (below the inlet pressure)", &M::outletPressureText),
+            LiveFor<M>("TemperatureInput", "Inlet temperature", &M::temperature, kState, Modes(1)),
+            LiveFor<M>("QualityInput", "Dryness fraction (0 to 1)", &M::quality, kState, Modes(2)),
+            Live<M>("FlowInput", "Steam flow", &M::flow),
+            Live<M>("OutletPressureInput", "Outlet pressure (below the inlet pressure)", &M::outletPressure),
             Heading("Desuperheater"),
             Pick<M>(kSpray, "Desuperheating", model::kDesuperheatOptions, &M::desuperheat),
-            LiveFor<M>("TargetTemperatureInput", "Target temperature after the spray", &M::targetTemperatureText,
+            LiveFor<M>("TargetTemperatureInput", "Target temperature after the spray", &M::targetTemperature,
                        kSpray, Modes(1)),
             LiveFor<M>("WaterPressureInput", "Spray water pressure (at least the outlet pressure)",
-                       &M::waterPressureText, kSpray, Modes(1)),
-            LiveFor<M>("WaterTemperatureInput", "Spray water temperature", &M::waterTemperatureText, kSpray, Modes(1)),
+                       &M::waterPressure, kSpray, Modes(1)),
+            LiveFor<M>("WaterTemperatureInput", "Spray water temperature", &M::waterTemperature, kSpray, Modes(1)),
             Heading("After the valve"),
             D::Text("InletEnthalpyAnswer", "Inlet enthalpy (kept by the valve)", &M::inletEnthalpy),
             D::Text("ValveTemperatureAnswer", "Temperature after the valve", &M::valveTemperature).Main(),
@@ -252,7 +186,7 @@ class PressureReducingValve final : public Declared<PressureReducingValve>, publ
             D::Text("WaterFlowAnswer", "Spray water flow", &M::waterFlow).Main(),
             D::Text("OutletFlowAnswer", "Outlet steam flow", &M::outletFlow).Main(),
             D::Text("OutletEnthalpyAnswer", "Outlet enthalpy", &M::outletEnthalpy),
-            D::Text("MessageAnswer", "Note", &M::message),
+            NoteRow<M>(),
         }));
     return rows;
   }
@@ -276,41 +210,22 @@ struct InletNames {
 
 // The rows of header inlet I.
 template <class M, int I>
-constexpr std::array<Row<M>, 6> InletRows(int64_t M::*state, std::string M::*pressure, std::string M::*temperature,
-                                          std::string M::*quality, std::string M::*flow) {
+constexpr std::array<Row<M>, 6> InletRows() {
   using N = InletNames<I>;
+  using T = model::HeaderInletTexts<I>;
   return {
       Heading(N::kHeading),
-      Pick<M>(N::kState, "State", steam_system_screen::kHeaderInletStates, state),
-      Live<M>(N::kPressure, "Pressure (at least the header's)", pressure),
-      LiveFor<M>(N::kTemperature, "Temperature", temperature, N::kState, Modes(0)),
-      LiveFor<M>(N::kQuality, "Dryness fraction (0 to 1)", quality, N::kState, Modes(2)),
-      Live<M>(N::kFlow, "Flow", flow),
+      Pick<M>(N::kState, "State", steam_system_screen::kHeaderInletStates, &T::state),
+      Live<M>(N::kPressure, "Pressure (at least the header's)", &T::pressure),
+      LiveFor<M>(N::kTemperature, "Temperature", &T::temperature, N::kState, Modes(0)),
+      LiveFor<M>(N::kQuality, "Dryness fraction (0 to 1)", &T::quality, N::kState, Modes(2)),
+      Live<M>(N::kFlow, "Flow", &T::flow),
   };
 }
 
-class SteamHeader final : public Declared<SteamHeader>, public model::SystemUnits, public model::HeaderAnswers {
+class SteamHeader final : public LiveScreen<SteamHeader, &model::SteamHeader> {
  public:
-  // The field the message is about, marked on the page.
-  FieldProblem Problem() const { return {invalid, message}; }
-  static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Steam header: streams mixed";
-
-  std::string pressureText;
-  int64_t state1 = 0, state2 = 0, state3 = 0, state4 = 0;
-  std::string pressure1, temperature1, quality1, flow1, pressure2, temperature2, quality2, flow2, pressure3,
-      temperature3, quality3, flow3, pressure4, temperature4, quality4, flow4;
-
-  void Recompute() {
-    model::HeaderTexts in;
-    static_cast<model::SystemUnits&>(in) = *this;
-    in.pressure = pressureText;
-    in.inlets[0] = {state1, pressure1, temperature1, quality1, flow1};
-    in.inlets[1] = {state2, pressure2, temperature2, quality2, flow2};
-    in.inlets[2] = {state3, pressure3, temperature3, quality3, flow3};
-    in.inlets[3] = {state4, pressure4, temperature4, quality4, flow4};
-    HeaderAnswers::operator=(model::SteamHeader(in, format()));
-  }
 
   static std::span<const Row<SteamHeader>> Rows() {
     static constexpr auto rows = Join(
@@ -323,54 +238,30 @@ class SteamHeader final : public Declared<SteamHeader>, public model::SystemUnit
         }),
         SteamUnitRows<M>(),
         std::to_array<Row<M>>({
-            Live<M>("HeaderPressureInput", "Header pressure (below the critical pressure)", &M::pressureText),
+            Live<M>("HeaderPressureInput", "Header pressure (below the critical pressure)", &M::pressure),
         }),
-        InletRows<M, 1>(&M::state1, &M::pressure1, &M::temperature1, &M::quality1, &M::flow1),
-        InletRows<M, 2>(&M::state2, &M::pressure2, &M::temperature2, &M::quality2, &M::flow2),
-        InletRows<M, 3>(&M::state3, &M::pressure3, &M::temperature3, &M::quality3, &M::flow3),
-        InletRows<M, 4>(&M::state4, &M::pressure4, &M::temperature4, &M::quality4, &M::flow4),
+        InletRows<M, 1>(),
+        InletRows<M, 2>(),
+        InletRows<M, 3>(),
+        InletRows<M, 4>(),
         std::to_array<Row<M>>({
             Heading("Mixed steam"),
             D::Text("TotalFlowAnswer", "Total flow", &M::totalFlow).Main(),
             D::Text("MixedEnthalpyAnswer", "Mixed enthalpy", &M::mixedEnthalpy),
-            D::Text("HeaderTemperatureAnswer", "Header temperature", &M::temperature).Main(),
+            D::Text("HeaderTemperatureAnswer", "Header temperature", &model::HeaderAnswers::temperature).Main(),
             D::Text("HeaderPhaseAnswer", "Phase in the header", &M::phase).Main(),
-            D::Text("HeaderQualityAnswer", "Dryness fraction (wet steam only)", &M::quality),
+            D::Text("HeaderQualityAnswer", "Dryness fraction (wet steam only)", &model::HeaderAnswers::quality),
             D::Text("SuperheatAnswer", "Superheat in the header", &M::superheat),
-            D::Text("MessageAnswer", "Note", &M::message),
+            NoteRow<M>(),
         }));
     return rows;
   }
 
 };
 
-class Deaerator final : public Declared<Deaerator>, public model::SystemUnits, public model::DeaeratorAnswers {
+class Deaerator final : public LiveScreen<Deaerator, &model::Deaerator> {
  public:
-  // The field the message is about, marked on the page.
-  FieldProblem Problem() const { return {invalid, message}; }
-  static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Deaerator: heating steam and make-up water";
-
-  int64_t steamState = 0;
-  std::string pressureText, ventText, feedwaterFlowText, condensatePressureText, condensateTemperatureText,
-      condensateFlowText, waterPressureText, waterTemperatureText, steamPressureText, steamTemperatureText;
-
-  void Recompute() {
-    model::DeaeratorTexts in;
-    static_cast<model::SystemUnits&>(in) = *this;
-    in.pressure = pressureText;
-    in.vent = ventText;
-    in.feedwaterFlow = feedwaterFlowText;
-    in.condensatePressure = condensatePressureText;
-    in.condensateTemperature = condensateTemperatureText;
-    in.condensateFlow = condensateFlowText;
-    in.waterPressure = waterPressureText;
-    in.waterTemperature = waterTemperatureText;
-    in.steamPressure = steamPressureText;
-    in.steamState = steamState;
-    in.steamTemperature = steamTemperatureText;
-    DeaeratorAnswers::operator=(model::Deaerator(in, format()));
-  }
 
   static std::span<const Row<Deaerator>> Rows() {
     constexpr std::string_view kState = "SteamStateDropdown";
@@ -385,61 +276,35 @@ class Deaerator final : public Declared<Deaerator>, public model::SystemUnits, p
             Pick<M>("TemperatureUnitDropdown", "Temperature unit", kTemperatureUnits, &M::temperatureUnit),
             Pick<M>("FlowUnitDropdown", "Flow unit", model::kFlowUnits, &M::flowUnit),
             Heading("Deaerator"),
-            Live<M>("PressureInput", "Deaerator pressure (below the critical pressure)", &M::pressureText),
-            Live<M>("VentInput", "Vent (% of the feedwater flow)", &M::ventText),
-            Live<M>("FeedwaterFlowInput", "Feedwater flow leaving (saturated water)", &M::feedwaterFlowText),
+            Live<M>("PressureInput", "Deaerator pressure (below the critical pressure)", &M::pressure),
+            Live<M>("VentInput", "Vent (% of the feedwater flow)", &M::vent),
+            Live<M>("FeedwaterFlowInput", "Feedwater flow leaving (saturated water)", &M::feedwaterFlow),
             Heading("Returned condensate (all three empty: none)"),
-            Live<M>("CondensatePressureInput", "Condensate pressure", &M::condensatePressureText),
-            Live<M>("CondensateTemperatureInput", "Condensate temperature", &M::condensateTemperatureText),
-            Live<M>("CondensateFlowInput", "Condensate flow", &M::condensateFlowText),
+            Live<M>("CondensatePressureInput", "Condensate pressure", &M::condensatePressure),
+            Live<M>("CondensateTemperatureInput", "Condensate temperature", &M::condensateTemperature),
+            Live<M>("CondensateFlowInput", "Condensate flow", &M::condensateFlow),
             Heading("Make-up water"),
-            Live<M>("WaterPressureInput", "Make-up water pressure", &M::waterPressureText),
-            Live<M>("WaterTemperatureInput", "Make-up water temperature", &M::waterTemperatureText),
+            Live<M>("WaterPressureInput", "Make-up water pressure", &M::waterPressure),
+            Live<M>("WaterTemperatureInput", "Make-up water temperature", &M::waterTemperature),
             Heading("Heating steam"),
-            Live<M>("SteamPressureInput", "Heating steam pressure (at least the deaerator's)", &M::steamPressureText),
+            Live<M>("SteamPressureInput", "Heating steam pressure (at least the deaerator's)", &M::steamPressure),
             Pick<M>(kState, "State of the heating steam", model::kDeaeratorSteamStates, &M::steamState),
-            LiveFor<M>("SteamTemperatureInput", "Heating steam temperature", &M::steamTemperatureText, kState,
+            LiveFor<M>("SteamTemperatureInput", "Heating steam temperature", &M::steamTemperature, kState,
                        Modes(1)),
             Heading("Balance"),
             D::Text("FeedwaterTemperatureAnswer", "Feedwater temperature (saturation)", &M::feedwaterTemperature).Main(),
             D::Text("SteamFlowAnswer", "Heating steam flow", &M::steamFlow).Main(),
             D::Text("WaterFlowAnswer", "Make-up water flow", &M::waterFlow).Main(),
             D::Text("VentFlowAnswer", "Vent flow", &M::ventFlow),
-            D::Text("MessageAnswer", "Note", &M::message),
+            NoteRow<M>(),
         }));
     return rows;
   }
 };
 
-class SteamTurbine final : public Declared<SteamTurbine>, public model::SystemUnits, public model::TurbineAnswers {
+class SteamTurbine final : public LiveScreen<SteamTurbine, &model::SteamTurbine> {
  public:
-  // The field the message is about, marked on the page.
-  FieldProblem Problem() const { return {invalid, message}; }
-  static constexpr std::string_view kLibrary = "steam";
   static constexpr std::string_view kTitle = "Steam turbine: expansion and power";
-
-  int64_t inletState = 0, solve = 0, basis = 0;
-  std::string pressureText, temperatureText, outletPressureText, efficiencyText, outletTemperatureText, flowText,
-      powerText, generatorText;
-  std::string diagram;
-
-  void Recompute() {
-    model::TurbineTexts in;
-    static_cast<model::SystemUnits&>(in) = *this;
-    in.pressure = pressureText;
-    in.inletState = inletState;
-    in.temperature = temperatureText;
-    in.outletPressure = outletPressureText;
-    in.solve = solve;
-    in.efficiency = efficiencyText;
-    in.outletTemperature = outletTemperatureText;
-    in.basis = basis;
-    in.flow = flowText;
-    in.power = powerText;
-    in.generator = generatorText;
-    TurbineAnswers::operator=(model::SteamTurbine(in, format()));
-    diagram = Diagram();
-  }
 
   static std::span<const Row<SteamTurbine>> Rows() {
     constexpr std::string_view kInlet = "InletStateDropdown", kSolve = "SolveDropdown", kBasis = "BasisDropdown";
@@ -454,53 +319,40 @@ class SteamTurbine final : public Declared<SteamTurbine>, public model::SystemUn
         AllUnitRows<M>(),
         std::to_array<Row<M>>({
             Heading("Inlet and outlet"),
-            Live<M>("PressureInput", "Inlet pressure", &M::pressureText),
+            Live<M>("PressureInput", "Inlet pressure", &M::pressure),
             Pick<M>(kInlet, "State of the inlet steam", model::kTurbineInletStates, &M::inletState),
-            LiveFor<M>("TemperatureInput", "Inlet temperature", &M::temperatureText, kInlet, Modes(0)),
-            Live<M>("OutletPressureInput", "Outlet pressure (below the inlet pressure)", &M::outletPressureText),
+            LiveFor<M>("TemperatureInput", "Inlet temperature", &M::temperature, kInlet, Modes(0)),
+            Live<M>("OutletPressureInput", "Outlet pressure (below the inlet pressure)", &model::TurbineTexts::outletPressure),
             Pick<M>(kSolve, "Outlet state", model::kSolveOptions, &M::solve),
-            LiveFor<M>("EfficiencyInput", "Isentropic efficiency (%)", &M::efficiencyText, kSolve, Modes(0)),
-            LiveFor<M>("OutletTemperatureInput", "Measured outlet temperature", &M::outletTemperatureText, kSolve,
+            LiveFor<M>("EfficiencyInput", "Isentropic efficiency (%)", &model::TurbineTexts::efficiency, kSolve, Modes(0)),
+            LiveFor<M>("OutletTemperatureInput", "Measured outlet temperature", &model::TurbineTexts::outletTemperature, kSolve,
                        Modes(1)),
             Heading("Flow and power"),
             Pick<M>(kBasis, "Given", model::kBasisOptions, &M::basis),
-            LiveFor<M>("FlowInput", "Steam flow", &M::flowText, kBasis, Modes(0)),
-            LiveFor<M>("PowerInput", "Electric power", &M::powerText, kBasis, Modes(1)),
-            Live<M>("GeneratorInput", "Generator efficiency (%)", &M::generatorText),
+            LiveFor<M>("FlowInput", "Steam flow", &model::TurbineTexts::flow, kBasis, Modes(0)),
+            LiveFor<M>("PowerInput", "Electric power", &M::power, kBasis, Modes(1)),
+            Live<M>("GeneratorInput", "Generator efficiency (%)", &M::generator),
             Heading("Expansion"),
             D::Text("InletEnthalpyAnswer", "Inlet enthalpy", &M::inletEnthalpy),
             D::Text("InletEntropyAnswer", "Inlet entropy", &M::inletEntropy),
             D::Text("IsentropicEnthalpyAnswer", "Isentropic outlet enthalpy", &M::isentropicEnthalpy),
             D::Text("OutletEnthalpyAnswer", "Outlet enthalpy", &M::outletEnthalpy),
             D::Text("OutletEntropyAnswer", "Outlet entropy", &M::outletEntropy),
-            D::Text("OutletTemperatureAnswer", "Outlet temperature", &M::outletTemperature).Main(),
+            D::Text("OutletTemperatureAnswer", "Outlet temperature", &model::TurbineAnswers::outletTemperature).Main(),
             D::Text("OutletPhaseAnswer", "Phase at the outlet", &M::outletPhase),
             D::Text("OutletQualityAnswer", "Dryness fraction at the outlet (wet steam only)", &M::outletQuality),
-            D::Text("EfficiencyAnswer", "Isentropic efficiency", &M::efficiency),
-            D::Text("FlowAnswer", "Steam flow", &M::flow).Main(),
+            D::Text("EfficiencyAnswer", "Isentropic efficiency", &model::TurbineAnswers::efficiency),
+            D::Text("FlowAnswer", "Steam flow", &model::TurbineAnswers::flow).Main(),
             D::Text("ShaftPowerAnswer", "Shaft power", &M::shaftPower).Main(),
             D::Text("ElectricPowerAnswer", "Electric power", &M::electricPower).Main(),
             D::Text("SteamRateAnswer", "Steam rate (per electric kWh)", &M::steamRate),
-            D::Text("MessageAnswer", "Note", &M::message),
+            NoteRow<M>(),
             D::Drawing("hs-diagram",
                        "Enthalpy–entropy diagram of the expansion: the saturation curve, the inlet and outlet "
                        "isobars, and the isentropic and actual expansion lines with their end points.",
                        &M::diagram),
         }));
     return rows;
-  }
-
- private:
-  // The h–s diagram of the expansion found; empty while there is none.
-  std::string Diagram() const {
-    if (!message.empty() || outletPhase.empty()) return {};
-    const model::HsDiagram d = model::HsDiagramOf(*this, energyUnit);
-    const std::string_view energy = steam_screen::kEnergyUnitTable[energyUnit].energy;
-    const std::string_view entropy = steam_screen::kEnergyUnitTable[energyUnit].entropy;
-    // The isobars are named by the pressures as typed, in their unit.
-    const std::string unit(steam_screen::kPressureUnitTable[pressureUnit].caption);
-    return HsDiagramFigure(d, "s (" + std::string(entropy) + ")", "h (" + std::string(energy) + ")",
-                           "inlet " + pressureText + " " + unit, "outlet " + outletPressureText + " " + unit);
   }
 };
 

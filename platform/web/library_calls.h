@@ -18,55 +18,29 @@
 #include <vector>
 
 #include "core/number_format.h"
+#include "thermal/steam_calls.h"
 #include "thermal/steam_model.h"
 #include "thermal/steam_system_model.h"
 
 namespace engcalc::library_calls {
 
-inline constexpr std::tuple kCalls{
-    &steam_screen::SteamProperties,
-    &steam_screen::SteamSaturation,
-    &steam_screen::PipeFlowOf,
-    &steam_screen::TsCurvesOf,
-    &steam_screen::TsTop,
-    &steam_screen::TsPointOf,
-    &steam_system_screen::SteamBoilerBalance,
-    &steam_system_screen::FlashSteam,
-    &steam_system_screen::PressureReducingValve,
-    &steam_system_screen::SteamHeader,
-    &steam_system_screen::Deaerator,
-    &steam_system_screen::SteamTurbine,
-    &steam_system_screen::HsDiagramOf,
-};
-inline constexpr size_t kCallCount = std::tuple_size_v<decltype(kCalls)>;
+// The screens' calls (steam_calls::kAnswerCalls, numbered alike here), then the diagrams'.
+inline constexpr auto kCalls = std::tuple_cat(
+    steam_calls::kAnswerCalls, std::tuple{&steam_screen::PropertiesDiagram, &steam_screen::SaturationDiagram});
 
 // The most bytes a call's arguments and its answers may take (typed texts are short; a longer
 // input is refused with a message before it is sent).
 inline constexpr size_t kArgumentCapacity = 16384;
 inline constexpr size_t kAnswerCapacity = 32768;
 
+using steam_calls::ForCall;
+using steam_calls::Signature;
+
 // The number of the call F.
 template <auto F>
 constexpr int NumberOf() {
-  return []<size_t... I>(std::index_sequence<I...>) {
-    int number = -1;
-    const auto is = [](auto g) {
-      if constexpr (std::is_same_v<decltype(g), decltype(F)>) return g == F;
-      return false;
-    };
-    ((number = number < 0 && is(std::get<I>(kCalls)) ? static_cast<int>(I) : number), ...);
-    return number;
-  }(std::make_index_sequence<kCallCount>{});
+  return steam_calls::NumberOf<F>(kCalls);
 }
-
-// A call's arguments as values (what the module reads) and its answer type.
-template <class F>
-struct Signature;
-template <class R, class... A>
-struct Signature<R (*)(A...)> {
-  using Result = R;
-  using Arguments = std::tuple<std::decay_t<A>...>;
-};
 
 // The fields of each struct, in one order for writing and reading; V is a ByteWriter or a
 // ByteReader, T the struct, const when written.
@@ -88,24 +62,23 @@ void Fields(V& v, Is<NumberFormat> auto& f) {
   v(f.decimal, f.group, f.positive, f.negative, f.nan, f.positiveInfinity, f.negativeInfinity);
 }
 
+// A struct's base classes come first, as values of their own.
 template <class V>
 void Fields(V& v, Is<steam_screen::Units> auto& u) {
   v(u.pressureUnit, u.temperatureUnit, u.energyUnit);
 }
 template <class V>
+void Fields(V& v, Is<steam_screen::StateTexts> auto& in) {
+  v(Base<steam_screen::Units>(in), in.mode, in.pressure, in.temperature);
+}
+template <class V>
 void Fields(V& v, Is<steam_screen::PropertiesInputs> auto& in) {
-  Fields(v, Base<steam_screen::Units>(in));
-  v(in.mode, in.pressure, in.temperature, in.enthalpy, in.entropy, in.quality);
+  v(Base<steam_screen::StateTexts>(in), in.enthalpy, in.entropy, in.quality);
 }
 template <class V>
 void Fields(V& v, Is<steam_screen::PropertiesAnswers> auto& a) {
   v(a.phase, a.pressure, a.temperature, a.density, a.volume, a.enthalpy, a.entropy, a.internalEnergy, a.cp, a.cv,
     a.speed, a.viscosity, a.kinematicViscosity, a.conductivity, a.prandtl, a.quality, a.message, a.invalid, a.state);
-}
-template <class V>
-void Fields(V& v, Is<steam_screen::SaturationInputs> auto& in) {
-  Fields(v, Base<steam_screen::Units>(in));
-  v(in.mode, in.pressure, in.temperature);
 }
 template <class V>
 void Fields(V& v, Is<steam_screen::SaturationAnswers> auto& a) {
@@ -123,10 +96,6 @@ void Fields(V& v, Is<steam_screen::PipeFlowAnswers> auto& a) {
   v(a.density, a.viscosity, a.velocity, a.reynolds, a.friction, a.pressureDrop, a.outletPressure,
     a.diameterForTarget, a.message, a.warning, a.invalid);
 }
-template <class V>
-void Fields(V& v, Is<steam_screen::TsCurves> auto& c) {
-  v(c.liquid, c.vapour, c.isobar);
-}
 
 template <class V>
 void Fields(V& v, Is<steam_system_screen::SystemUnits> auto& u) {
@@ -134,9 +103,9 @@ void Fields(V& v, Is<steam_system_screen::SystemUnits> auto& u) {
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::BoilerTexts> auto& in) {
-  Fields(v, Base<steam_system_screen::SystemUnits>(in));
-  v(in.pressure, in.temperature, in.quality, in.steamFlow, in.feedPressure, in.feedTemperature, in.blowdown,
-    in.efficiency, in.steamState, in.feedwater, in.fuel, in.heatingValue);
+  v(Base<steam_system_screen::SystemUnits>(in), in.pressure, in.temperature, in.quality, in.steamFlow,
+    in.feedPressure, in.feedTemperature, in.blowdown, in.efficiency, in.steamState, in.feedwater, in.fuel,
+    in.heatingValue);
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::BoilerAnswers> auto& a) {
@@ -145,8 +114,8 @@ void Fields(V& v, Is<steam_system_screen::BoilerAnswers> auto& a) {
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::FlashTexts> auto& in) {
-  Fields(v, Base<steam_system_screen::SystemUnits>(in));
-  v(in.pressure, in.temperature, in.quality, in.flow, in.vesselPressure, in.inletState);
+  v(Base<steam_system_screen::SystemUnits>(in), in.pressure, in.temperature, in.quality, in.flow, in.vesselPressure,
+    in.inletState);
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::FlashAnswers> auto& a) {
@@ -155,23 +124,26 @@ void Fields(V& v, Is<steam_system_screen::FlashAnswers> auto& a) {
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::ValveTexts> auto& in) {
-  Fields(v, Base<steam_system_screen::SystemUnits>(in));
-  v(in.pressure, in.temperature, in.quality, in.flow, in.outletPressure, in.targetTemperature, in.waterPressure,
-    in.waterTemperature, in.inletState, in.desuperheat);
+  v(Base<steam_system_screen::SystemUnits>(in), in.pressure, in.temperature, in.quality, in.flow, in.outletPressure,
+    in.targetTemperature, in.waterPressure, in.waterTemperature, in.inletState, in.desuperheat);
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::ValveAnswers> auto& a) {
   v(a.inletEnthalpy, a.valveTemperature, a.valvePhase, a.valveQuality, a.superheat, a.waterFlow, a.outletFlow,
     a.outletEnthalpy, a.message, a.invalid);
 }
-template <class V>
-void Fields(V& v, Is<steam_system_screen::HeaderInletTexts> auto& in) {
+template <class V, int I>
+void Fields(V& v, Is<steam_system_screen::HeaderInletTexts<I>> auto& in) {
   v(in.state, in.pressure, in.temperature, in.quality, in.flow);
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::HeaderTexts> auto& in) {
-  Fields(v, Base<steam_system_screen::SystemUnits>(in));
-  v(in.pressure, in.inlets);
+  using steam_system_screen::HeaderInletTexts;
+  v(Base<steam_system_screen::SystemUnits>(in), in.pressure);
+  Fields<V, 1>(v, Base<HeaderInletTexts<1>>(in));
+  Fields<V, 2>(v, Base<HeaderInletTexts<2>>(in));
+  Fields<V, 3>(v, Base<HeaderInletTexts<3>>(in));
+  Fields<V, 4>(v, Base<HeaderInletTexts<4>>(in));
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::HeaderAnswers> auto& a) {
@@ -179,9 +151,9 @@ void Fields(V& v, Is<steam_system_screen::HeaderAnswers> auto& a) {
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::DeaeratorTexts> auto& in) {
-  Fields(v, Base<steam_system_screen::SystemUnits>(in));
-  v(in.pressure, in.vent, in.feedwaterFlow, in.condensatePressure, in.condensateTemperature, in.condensateFlow,
-    in.waterPressure, in.waterTemperature, in.steamPressure, in.steamTemperature, in.steamState);
+  v(Base<steam_system_screen::SystemUnits>(in), in.pressure, in.vent, in.feedwaterFlow, in.condensatePressure,
+    in.condensateTemperature, in.condensateFlow, in.waterPressure, in.waterTemperature, in.steamPressure,
+    in.steamTemperature, in.steamState);
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::DeaeratorAnswers> auto& a) {
@@ -189,20 +161,15 @@ void Fields(V& v, Is<steam_system_screen::DeaeratorAnswers> auto& a) {
 }
 template <class V>
 void Fields(V& v, Is<steam_system_screen::TurbineTexts> auto& in) {
-  Fields(v, Base<steam_system_screen::SystemUnits>(in));
-  v(in.pressure, in.temperature, in.outletPressure, in.efficiency, in.outletTemperature, in.flow, in.power,
-    in.generator, in.inletState, in.solve, in.basis);
+  v(Base<steam_system_screen::SystemUnits>(in), in.pressure, in.temperature, in.outletPressure, in.efficiency,
+    in.outletTemperature, in.flow, in.power, in.generator, in.inletState, in.solve, in.basis);
 }
+// The expansion the diagram is drawn from stays with the model.
 template <class V>
 void Fields(V& v, Is<steam_system_screen::TurbineAnswers> auto& a) {
   v(a.inletEnthalpy, a.inletEntropy, a.isentropicEnthalpy, a.outletEnthalpy, a.outletEntropy, a.outletTemperature,
     a.outletPhase, a.outletQuality, a.efficiency, a.flow, a.shaftPower, a.electricPower, a.steamRate, a.message, a.invalid,
-    a.balance, a.inletPressure, a.outletPressure);
-}
-template <class V>
-void Fields(V& v, Is<steam_system_screen::HsDiagram> auto& d) {
-  v(d.liquid, d.vapour, d.inletIsobar, d.outletIsobar, d.inlet, d.outlet, d.isentropic, d.sMin, d.sMax, d.hMin,
-    d.hMax);
+    a.diagram);
 }
 
 // Writes values into `capacity` bytes at `at`; Ok() false once one did not fit (the rest is
@@ -219,7 +186,7 @@ class ByteWriter {
   size_t Size() const { return size_; }
 
  private:
-  void Bytes(const void* from, size_t n) {
+  [[gnu::noinline]] void Bytes(const void* from, size_t n) {
     if (!ok_ || n > capacity_ - size_) {
       ok_ = false;
       return;
@@ -232,11 +199,15 @@ class ByteWriter {
     if (length != n) ok_ = false;
     Bytes(&length, sizeof length);
   }
+  // One call for every text: a struct of texts is a few bytes of code a field.
+  [[gnu::noinline]] void Text(std::string_view text) {
+    Length(text.size());
+    Bytes(text.data(), text.size());
+  }
   template <class T>
   void Put(const T& value) {
     if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
-      Length(value.size());
-      Bytes(value.data(), value.size());
+      Text(value);
     } else if constexpr (std::is_array_v<T>) {
       for (const auto& e : value) Put(e);
     } else if constexpr (requires { Fields(*this, value); }) {
@@ -257,11 +228,13 @@ class ByteWriter {
   bool ok_ = true;
 };
 
-// Reads values from `size` bytes at `at`, as ByteWriter wrote them; a string_view read is a view
-// of these bytes. Ok() false once one was not all there (the rest is then left as it was).
+// Reads values from `size` bytes at `at`, as ByteWriter wrote them. Ok() false once one was not
+// all there (the rest is then left as it was). A reader that only checks leaves every value as
+// it was: whether the bytes hold them all.
 class ByteReader {
  public:
-  ByteReader(const unsigned char* at, size_t size) : at_(at), size_(size) {}
+  ByteReader(const unsigned char* at, size_t size, bool checkOnly = false)
+      : at_(at), size_(size), checkOnly_(checkOnly) {}
 
   template <class... T>
   void operator()(T&... values) {
@@ -271,7 +244,7 @@ class ByteReader {
   bool Done() const { return ok_ && used_ == size_; }
 
  private:
-  const unsigned char* Bytes(size_t n) {
+  [[gnu::noinline]] const unsigned char* Bytes(size_t n) {
     if (!ok_ || n > size_ - used_) {
       ok_ = false;
       return nullptr;
@@ -285,11 +258,15 @@ class ByteReader {
     if (const unsigned char* from = Bytes(sizeof length)) std::memcpy(&length, from, sizeof length);
     return length;
   }
+  // One call for every text, as ByteWriter::Text.
+  [[gnu::noinline]] void Text(std::string& text) {
+    const size_t n = Length();
+    if (const unsigned char* from = Bytes(n); from && !checkOnly_) text.assign(reinterpret_cast<const char*>(from), n);
+  }
   template <class T>
   void Get(T& value) {
-    if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
-      const size_t n = Length();
-      if (const unsigned char* from = Bytes(n)) value = T(reinterpret_cast<const char*>(from), n);
+    if constexpr (std::is_same_v<T, std::string>) {
+      Text(value);
     } else if constexpr (std::is_array_v<T>) {
       for (auto& e : value) Get(e);
     } else if constexpr (requires { Fields(*this, value); }) {
@@ -301,15 +278,18 @@ class ByteReader {
         ok_ = false;
         return;
       }
-      value.resize(n);
-      if (const unsigned char* from = Bytes(n * sizeof(E)); from && n > 0) std::memcpy(value.data(), from, n * sizeof(E));
+      if (const unsigned char* from = Bytes(n * sizeof(E)); from && !checkOnly_) {
+        value.resize(n);
+        if (n > 0) std::memcpy(value.data(), from, n * sizeof(E));
+      }
     } else {
-      if (const unsigned char* from = Bytes(sizeof value)) std::memcpy(&value, from, sizeof value);
+      if (const unsigned char* from = Bytes(sizeof value); from && !checkOnly_) std::memcpy(&value, from, sizeof value);
     }
   }
 
   const unsigned char* at_;
   size_t size_;
+  bool checkOnly_;
   size_t used_ = 0;
   bool ok_ = true;
 };

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <tuple>
-#include <utility>
 
 #include "platform/web/library_calls.h"
 
@@ -54,11 +53,9 @@ __attribute__((export_name("engcalc_result"))) void* engcalc_result() { return a
 __attribute__((export_name("engcalc_call"))) size_t engcalc_call(int call, size_t size) {
   if (size > sizeof arguments) return 0;
   try {
-    return [&]<size_t... I>(std::index_sequence<I...>) {
-      size_t answered = 0;
-      (void)((call == static_cast<int>(I) && (answered = Answer<std::get<I>(kCalls)>(size), true)) || ...);
-      return answered;
-    }(std::make_index_sequence<kCallCount>{});
+    size_t answered = 0;
+    ForCall<kCalls>(call, [&]<auto F>() { answered = Answer<F>(size); });
+    return answered;
   } catch (...) {
     return 0;
   }

@@ -1,11 +1,13 @@
-// The steam screens' model in the page's build of the app: each function sends its arguments as
-// bytes to the page's library module "steam" (library_module.cpp, loaded by the page before a
-// screen that needs it opens), which runs the model, and reads its answers back. Without the
-// library module (not loaded, or no page at all) the answers are empty but for a message.
+// The steam screens' model in the page's build of the app: each call (the screens' recompute,
+// steam_calls::Answer, and the diagrams) sends its arguments as bytes to the page's library
+// module "steam" (library_module.cpp, loaded by the page before a screen that needs it opens),
+// which runs the model, and reads its answers back, a screen's into its own. Without the library module (not loaded, or no page at all) the answers are empty
+// but for a message.
 #include <emscripten.h>
 
-#include <cmath>
 #include <cstddef>
+#include <string>
+#include <type_traits>
 
 #include "platform/web/library_calls.h"
 
@@ -28,78 +30,83 @@ using namespace library_calls;
 
 alignas(8) unsigned char arguments[kArgumentCapacity];
 alignas(8) unsigned char answers[kAnswerCapacity];
+// Bytes that read as answers with every text empty.
+alignas(8) const unsigned char kNone[4096] = {};
 
-// Answers that say why there are none, where they have a message.
-template <class R>
-R Unanswered(const char* why) {
-  R r{};
-  if constexpr (requires { r.message = why; }) r.message = why;
-  if constexpr (std::is_same_v<R, double>) r = std::nan("");
-  return r;
+// How one call's answers are read into them, at `to`, and their message set (where they have
+// one).
+struct AnswersOf {
+  void (*read)(ByteReader& reader, void* to);
+  void (*say)(void* to, const char* why);
+};
+
+// Sends the arguments that `writer` wrote as call number `call` and reads its answers into
+// `to`. Answers that are not all there are none: every text empty (read from bytes that are all
+// zero: empty texts and zero values), but for a message that says why.
+void Exchange(int call, const ByteWriter& writer, void* to, AnswersOf of) {
+  const char* why = "The inputs are too long: shorten them.";
+  if (writer.Ok()) {
+    why = "The steam library could not compute this: reload the page.";
+    const int size = engcalc_js_call_library("steam", call, arguments, writer.Size(), answers, sizeof answers);
+    if (size >= 0) {
+      ByteReader reader(answers, static_cast<size_t>(size));
+      of.read(reader, to);
+      if (reader.Done()) return;
+    }
+  }
+  ByteReader none(kNone, sizeof kNone);
+  of.read(none, to);
+  of.say(to, why);
 }
 
-// Asks the library module for call F, whose number is its place in the list of calls.
-template <auto F, class... A>
-typename Signature<decltype(F)>::Result Ask(const A&... values) {
-  using R = typename Signature<decltype(F)>::Result;
+// Asks the library module for call F, whose number is its place in the list of calls, and
+// reads its answers into `r`.
+template <auto F, class R, class... A>
+void AskInto(R& r, const A&... values) {
   constexpr int call = NumberOf<F>();
   static_assert(call >= 0, "a call of the model that library_calls.h does not list");
+  static_assert(std::is_same_v<R, typename Signature<decltype(F)>::Result>);
+  // No answers take more bytes than their own size: a text's length takes less than a text.
+  static_assert(sizeof(R) <= sizeof kNone);
   ByteWriter writer(arguments, sizeof arguments);
   writer(values...);
-  if (!writer.Ok()) return Unanswered<R>("The inputs are too long: shorten them.");
-  const int size = engcalc_js_call_library("steam", call, arguments, writer.Size(), answers, sizeof answers);
-  R r{};
-  if (size >= 0) {
-    ByteReader reader(answers, static_cast<size_t>(size));
-    reader(r);
-    if (reader.Done()) return r;
-  }
-  return Unanswered<R>("The steam library could not compute this: reload the page.");
+  Exchange(call, writer, &r,
+           {[](ByteReader& reader, void* to) { reader(*static_cast<R*>(to)); },
+            [](void* to, const char* why) {
+              if constexpr (requires(R& a) { a.message = why; }) static_cast<R*>(to)->message = why;
+            }});
+}
+
+// The answers of call F as a value.
+template <auto F, class... A>
+typename Signature<decltype(F)>::Result Ask(const A&... values) {
+  typename Signature<decltype(F)>::Result r{};
+  AskInto<F>(r, values...);
+  return r;
 }
 
 }  // namespace
 
+namespace steam_calls {
+
+void Answer(int call, const void* in, const NumberFormat& format, void* answers) {
+  ForCall<kAnswerCalls>(call, [&]<auto F>() {
+    using S = Signature<decltype(F)>;
+    AskInto<F>(*static_cast<typename S::Result*>(answers), *static_cast<const typename S::Inputs*>(in), format);
+  });
+}
+
+}  // namespace steam_calls
+
 namespace steam_screen {
 
-PropertiesAnswers SteamProperties(const PropertiesInputs& in, const NumberFormat& format) {
-  return Ask<&SteamProperties>(in, format);
+std::string PropertiesDiagram(const PropertiesAnswers& a, const Units& units, int64_t screen) {
+  return Ask<&PropertiesDiagram>(a, units, screen);
 }
-SaturationAnswers SteamSaturation(const SaturationInputs& in, const NumberFormat& format) {
-  return Ask<&SteamSaturation>(in, format);
-}
-PipeFlowAnswers PipeFlowOf(const PipeFlowInputs& in, const NumberFormat& format) {
-  return Ask<&PipeFlowOf>(in, format);
-}
-TsCurves TsCurvesOf(double p, double top, int64_t temperatureUnit, int64_t energyUnit) {
-  return Ask<&TsCurvesOf>(p, top, temperatureUnit, energyUnit);
-}
-double TsTop(double p, double T) { return Ask<&TsTop>(p, T); }
-TsPoint TsPointOf(double s, double T, int64_t temperatureUnit, int64_t energyUnit) {
-  return Ask<&TsPointOf>(s, T, temperatureUnit, energyUnit);
+std::string SaturationDiagram(const SaturationAnswers& a, const Units& units, int64_t screen) {
+  return Ask<&SaturationDiagram>(a, units, screen);
 }
 
 }  // namespace steam_screen
-
-namespace steam_system_screen {
-
-BoilerAnswers SteamBoilerBalance(const BoilerTexts& in, const NumberFormat& format) {
-  return Ask<&SteamBoilerBalance>(in, format);
-}
-FlashAnswers FlashSteam(const FlashTexts& in, const NumberFormat& format) { return Ask<&FlashSteam>(in, format); }
-ValveAnswers PressureReducingValve(const ValveTexts& in, const NumberFormat& format) {
-  return Ask<&PressureReducingValve>(in, format);
-}
-HeaderAnswers SteamHeader(const HeaderTexts& in, const NumberFormat& format) { return Ask<&SteamHeader>(in, format); }
-DeaeratorAnswers Deaerator(const DeaeratorTexts& in, const NumberFormat& format) {
-  return Ask<&Deaerator>(in, format);
-}
-TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format) {
-  return Ask<&SteamTurbine>(in, format);
-}
-HsDiagram HsDiagramOf(const TurbineAnswers& answers, int64_t energyUnit) {
-  return Ask<&HsDiagramOf>(answers, energyUnit);
-}
-
-}  // namespace steam_system_screen
 
 }  // namespace engcalc
