@@ -17,6 +17,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <random>
@@ -137,21 +138,21 @@ struct FrameOp {
 
 // A setup step: a value typed into a field, or an index selected on a drop-down (its text the
 // index), whichever kind the widget of that name is.
-using Setup = std::initializer_list<std::pair<const char*, const char*>>;
+using Setup = std::vector<std::pair<std::string, std::string>>;
 
 // An edit of one field and the frame after it, as a keystroke on the page: the texts taken in
 // turn, so that each edit changes the value; `setup` steps are made once, when it is made.
 struct EditOp {
-  const char* screen;
-  const char* field;
+  std::string screen;
+  std::string field;
   std::vector<std::string> texts;
   std::vector<std::pair<std::string, std::string>> setup;
   std::shared_ptr<NullHost> host = std::make_shared<NullHost>();
   std::shared_ptr<Runtime> runtime = std::make_shared<Runtime>(AllScreens(), *host);
   size_t input = 0;
   bool loaded = false;
-  EditOp(const char* s, const char* f, std::vector<std::string> t, Setup steps = {})
-      : screen(s), field(f), texts(std::move(t)) {
+  EditOp(std::string s, std::string f, std::vector<std::string> t, const Setup& steps = {})
+      : screen(std::move(s)), field(std::move(f)), texts(std::move(t)) {
     loaded = runtime->Load(screen);
     for (const auto& [name, text] : steps) {
       setup.emplace_back(name, text);
@@ -195,6 +196,36 @@ struct ScriptOp {
     benchmark::DoNotOptimize(status);
   }
 };
+
+// The edits of bench/steam_system_edits.txt, a line each: the screen, the field edited, the texts
+// typed into it in turn, "|", then the setup steps as NAME=TEXT. Empty, with a message, when the
+// file cannot be read or a line is not of that form.
+std::vector<EditOp> SystemEdits(const char* path) {
+  std::ifstream file(path);
+  std::vector<EditOp> edits;
+  std::string line;
+  for (int number = 1; std::getline(file, line); ++number) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    std::string screen, field, word;
+    std::vector<std::string> texts;
+    Setup setup;
+    words >> screen >> field;
+    while (words >> word && word != "|") texts.push_back(word);
+    while (words >> word) {
+      const size_t equals = word.find('=');
+      if (equals == std::string::npos) texts.clear();
+      else setup.emplace_back(word.substr(0, equals), word.substr(equals + 1));
+    }
+    if (field.empty() || texts.empty()) {
+      std::fprintf(stderr, "native bench: %s:%d is no edit\n", path, number);
+      return {};
+    }
+    edits.emplace_back(screen, field, texts, setup);
+  }
+  if (edits.empty()) std::fprintf(stderr, "native bench: no edits in %s\n", path);
+  return edits;
+}
 
 struct SixteenFormattingsOp {
   ToCharsOp one{&ScreenFloats()};
@@ -257,39 +288,8 @@ int main(int argc, char** argv) {
                              {"1", "2.5", "10", "101.325", "0.5", "750", "1234.5", "3", "42", "0.01", "68", "5", "9.81"});
   // The steam-system screens, each with every stream given (the cases of their scripted tests)
   // and one input edited through values that keep the balance solvable.
-  const EditOp systemEdits[] = {
-      {"boiler-balance", "PressureInput",
-       {"10", "12", "8", "15", "20", "6", "9.5", "11", "14", "18", "7", "25", "13"},
-       {{"PressureUnitDropdown", "5"}, {"PressureInput", "10"}, {"FlowUnitDropdown", "1"}, {"SteamFlowInput", "20"},
-        {"FeedwaterDropdown", "1"}, {"FeedTemperatureInput", "80"}, {"BlowdownInput", "3"},
-        {"EfficiencyInput", "85"}, {"FuelDropdown", "4"}}},
-      {"flash-steam", "VesselPressureInput",
-       {"1", "0.5", "2", "3", "0.2", "1.5", "4", "5", "2.5", "0.8", "6", "3.5", "1.2"},
-       {{"PressureUnitDropdown", "3"}, {"PressureInput", "10"}, {"FlowInput", "1000"}}},
-      {"steam-valve", "OutletPressureInput",
-       {"10", "8", "12", "11", "6", "9", "7", "10.5", "5", "9.5", "11.5", "8.5", "4"},
-       {{"PressureUnitDropdown", "3"}, {"PressureInput", "40"}, {"InletStateDropdown", "1"},
-        {"TemperatureInput", "400"}, {"FlowUnitDropdown", "1"}, {"FlowInput", "10"}, {"OutletPressureInput", "10"},
-        {"DesuperheatDropdown", "1"}, {"TargetTemperatureInput", "200"}, {"WaterPressureInput", "18.98675"},
-        {"WaterTemperatureInput", "105"}}},
-      {"steam-header", "Inlet1TemperatureInput",
-       {"250", "300", "350", "400", "220", "275", "325", "450", "500", "260", "310", "380", "420"},
-       {{"PressureUnitDropdown", "3"}, {"HeaderPressureInput", "10"}, {"Inlet1PressureInput", "15"},
-        {"Inlet1TemperatureInput", "250"}, {"Inlet1FlowInput", "5000"}, {"Inlet2StateDropdown", "1"},
-        {"Inlet2PressureInput", "10"}, {"Inlet2FlowInput", "3000"}, {"Inlet4StateDropdown", "2"},
-        {"Inlet4PressureInput", "12"}, {"Inlet4QualityInput", "0.95"}, {"Inlet4FlowInput", "2000"}}},
-      {"deaerator", "SteamTemperatureInput",
-       {"160", "180", "200", "220", "150", "170", "190", "250", "300", "165", "210", "240", "280"},
-       {{"PressureInput", "0.1209383"}, {"VentInput", "0.5"}, {"FlowUnitDropdown", "1"},
-        {"FeedwaterFlowInput", "20.6"}, {"WaterPressureInput", "0.3"}, {"WaterTemperatureInput", "20"},
-        {"SteamPressureInput", "0.3955245"}, {"SteamStateDropdown", "1"}, {"SteamTemperatureInput", "160"},
-        {"CondensatePressureInput", "0.3"}, {"CondensateTemperatureInput", "90"}, {"CondensateFlowInput", "12"}}},
-      {"steam-turbine", "TemperatureInput",
-       {"400", "350", "450", "500", "380", "420", "300", "480", "520", "360", "440", "460", "410"},
-       {{"PressureUnitDropdown", "2"}, {"PressureInput", "40"}, {"TemperatureInput", "400"},
-        {"OutletPressureInput", "4"}, {"EfficiencyInput", "75"}, {"FlowUnitDropdown", "1"}, {"FlowInput", "10"},
-        {"GeneratorInput", "95"}}},
-  };
+  const std::vector<EditOp> systemEdits = SystemEdits(ENGCALC_BENCH_SYSTEM_EDITS);
+  if (systemEdits.empty()) return 1;
   for (const FrameOp* frame : {&power, &energy, &conveyor}) {
     if (!frame->loaded) {
       std::fprintf(stderr, "native bench: no screen %s\n", frame->screen);
@@ -300,7 +300,7 @@ int main(int argc, char** argv) {
   for (const EditOp& edit : systemEdits) edits.push_back(&edit);
   for (const EditOp* edit : edits) {
     if (!edit->loaded) {
-      std::fprintf(stderr, "native bench: no screen %s with field %s and its setup\n", edit->screen, edit->field);
+      std::fprintf(stderr, "native bench: no screen %s with field %s and its setup\n", edit->screen.c_str(), edit->field.c_str());
       return 1;
     }
   }
@@ -321,7 +321,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("edit/pressure", Bench<EditOp>, converterEdit);
   benchmark::RegisterBenchmark("runner/steam-properties 200 edits", Bench<ScriptOp>, steamScript);
   benchmark::RegisterBenchmark("runner/pressure 200 edits", Bench<ScriptOp>, converterScript);
-  for (size_t k = 0; k < std::size(systemEdits); ++k) {
+  for (size_t k = 0; k < systemEdits.size(); ++k) {
     benchmark::RegisterBenchmark((std::string("edit/") + systemEdits[k].screen).c_str(), Bench<EditOp>, systemEdits[k]);
     benchmark::RegisterBenchmark((std::string("runner/") + systemEdits[k].screen + " 200 edits").c_str(), Bench<ScriptOp>,
                                  systemScripts[k]);
@@ -350,7 +350,7 @@ int main(int argc, char** argv) {
       {"steam-properties edit / converter edit", 3.0,
        PairedRatio(steamScript, converterScript, 1, kEditRounds, kEditWarmupRounds)},
   };
-  for (size_t k = 0; k < std::size(systemEdits); ++k) {
+  for (size_t k = 0; k < systemEdits.size(); ++k) {
     pairs.push_back({std::string(systemEdits[k].screen) + " edit / converter edit", 3.0,
                      PairedRatio(systemScripts[k], converterScript, 1, kEditRounds, kEditWarmupRounds)});
   }
