@@ -36,10 +36,11 @@ const PAGE_PARTS = ["state", "bridge", "advice", "render", "early", "library", "
                     "failure", "updates", "start"];
 // The page's optional modules, imported when the site holds them.
 const MODULES = ["screen-tools", "figures"];
-const MINIFIED = { "figures.js": "esm", "screen-tools.js": "esm" };
+const MINIFIED = { "figures.js": "esm", "screen-tools.js": "esm", "screen-tools-screens.js": "esm" };
 // A module whose parts are ES modules of their own in the folder of its name (screen-tools/):
-// bundled into the one file the page imports.
-const BUNDLED = new Set(["screen-tools.js"]);
+// bundled into one file; the screen tools in two, the menu's (the one the page imports) and the
+// other screens' (screen-tools-screens.js, which the first imports when it is wanted).
+const BUNDLED = new Set(["screen-tools.js", "screen-tools-screens.js"]);
 const STYLESHEETS = ["style.css", "screen-tools.css", "figures.css"];
 // Source folders that the build turns into files of the site instead of copying them.
 const BUILT_FROM = new Set(["page", "articles", "screen-tools"]);
