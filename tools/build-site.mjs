@@ -39,7 +39,8 @@ const MODULES = ["screen-tools", "figures"];
 const MINIFIED = { "figures.js": "esm", "screen-tools.js": "esm", "screen-tools-screens.js": "esm" };
 // A module whose parts are ES modules of their own in the folder of its name (screen-tools/):
 // bundled into one file; the screen tools in two, the menu's (the one the page imports) and the
-// other screens' (screen-tools-screens.js, which the first imports when it is wanted).
+// other screens' (screen-tools-screens.js, which the first imports when it is wanted, with the
+// looks of its tools, screen-tools/screens.css, in it).
 const BUNDLED = new Set(["screen-tools.js", "screen-tools-screens.js"]);
 const STYLESHEETS = ["style.css", "screen-tools.css", "figures.css"];
 // Source folders that the build turns into files of the site instead of copying them.
@@ -64,14 +65,22 @@ async function minify(code, format) {
   return (await transform(code, { loader: "js", minify: true, format, target: "es2022", legalComments: "none" })).code;
 }
 
-async function bundled(entry) {
-  const result = await bundle({ entryPoints: [entry], bundle: true, write: false, minify: true, format: "esm",
-                                target: "es2022", legalComments: "none", logLevel: "silent" });
-  return result.outputFiles[0].text;
-}
-
 async function minifyCss(code) {
   return (await transform(code, { loader: "css", minify: true })).code;
+}
+
+// A stylesheet a bundled module imports comes into it as its minified text (the module adopts it).
+const stylesAsText = {
+  name: "styles-as-text",
+  setup(build) {
+    build.onLoad({ filter: /\.css$/ }, async ({ path }) => ({ contents: await minifyCss(read(path)), loader: "text" }));
+  },
+};
+
+async function bundled(entry) {
+  const result = await bundle({ entryPoints: [entry], bundle: true, write: false, minify: true, format: "esm",
+                                target: "es2022", legalComments: "none", logLevel: "silent", plugins: [stylesAsText] });
+  return result.outputFiles[0].text;
 }
 
 // The renderer of the page (page/render.js), run on a DOM of strings: the markup of a screen as

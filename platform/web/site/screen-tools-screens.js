@@ -8,11 +8,15 @@
 import { fromLinkNumber, linkFor, toLinkNumber } from "./screen-tools/links.js";
 import { Currency } from "./screen-tools/calculations.js";
 import { answerLine, captionOf, entryText, screenText, unitOf } from "./screen-tools/screen-text.js";
-import { HISTORY_SIZE, RECENT_SIZE } from "./screen-tools/kept-store.js";
+import { RECENT_SIZE } from "./screen-tools/kept-store.js";
+import { HISTORY_SIZE, keptInputs } from "./screen-tools/kept-inputs.js";
 import { answersInView, keepFieldInView } from "./screen-tools/answers-in-view.js";
 import { gaugeNotes } from "./screen-tools/gauge.js";
 import { button, make, nextFrame } from "./screen-tools/dom.js";
 import { copy } from "./screen-tools/copy.js";
+// The looks of these tools, as text (the site's build bundles them in): adopted with the tools,
+// so that they are there as the first screen is decorated.
+import looks from "./screen-tools/screens.css";
 
 const main = document.getElementById("screen");
 const PAUSE = 2000;                // ms without an edit on a live screen's valid result: kept in the history
@@ -20,9 +24,11 @@ const PAUSE = 2000;                // ms without an edit on a live screen's vali
 // The screen shown and what this module knows of it.
 let view = { name: "", parts: [], text: "", live: false, typed: false, first: null, currency: null, pause: 0 };
 let page = null;          // what the page shares (screenTools)
-// What is kept on the device, each key read in its own shape (kept-store.js), the menu's store.
-// Storage full or refused (private mode): the page works on without keeping anything.
+// What is kept on the device, each key read in its own shape: the menu's store (kept-store.js)
+// and each screen's inputs on it (kept-inputs.js). Storage full or refused (private mode): the
+// page works on without keeping anything.
 let store = null;
+let inputsKept = null;
 let inView = null;        // the main answers kept in view (screenTools)
 let gauges = null;        // the absolute values beside gauge pressures (screenTools)
 
@@ -97,7 +103,7 @@ function choose(list, index) {
 
 const sameParts = (a, b) => JSON.stringify(a) === JSON.stringify(b);
 
-const kept = (name) => store.kept(name);
+const kept = (name) => inputsKept.kept(name);
 
 // The inputs of the screen shown, taken whenever they may have changed: when the screen is left
 // its DOM is already gone.
@@ -109,7 +115,7 @@ function snapshot() {
   if (parts.length === 0) return;
   const k = kept(view.name);
   k.last = parts;
-  store.keep(view.name, k);
+  inputsKept.keep(view.name, k);
 }
 
 // One calculation into the screen's history (newest first, the same inputs twice in a row once),
@@ -121,7 +127,7 @@ function keepInHistory(name, parts, text = "") {
   k.history = [{ parts, at: Date.now(), ...(text ? { text } : {}) }, ...k.history].slice(0, HISTORY_SIZE);
   k.last = parts;
   // Where nothing can be kept there is no history to show.
-  if (!store.keep(name, k)) return;
+  if (!inputsKept.keep(name, k)) return;
   const details = name === view.name && main.querySelector(".ev-history");
   if (details) {
     details.hidden = false;
@@ -334,6 +340,10 @@ function onClick(e) {
 export function screenTools(shared, kept) {
   page = shared;
   store = kept;
+  inputsKept = keptInputs(store);
+  const sheet = new CSSStyleSheet();
+  sheet.replaceSync(looks);
+  document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
   inView = answersInView(main);
   gauges = gaugeNotes(main, page);
   return {
