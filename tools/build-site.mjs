@@ -16,8 +16,8 @@
 // - layouts.json: every screen's layout entry; search-index.json: what the menu's search looks
 //   through besides the titles, derived from the same layouts;
 // - the articles: one head (articles/page.html) around each article's text (articles/N.html);
-// - sw.js from platform/web/sw.js.in: every file of the site with the SHA-256 of its content,
-//   and a version that changes with any of them.
+// - sw.js from platform/web/sw.js.in: every file of the site with its stamp (the start of the
+//   SHA-256 of its content), and a version that changes with any of them.
 // JSON is read as JSON and markup is written by the renderer; nothing here edits code by pattern.
 import { createHash } from "node:crypto";
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
@@ -191,15 +191,19 @@ function filesOf(dir, prefix = "") {
   return files;
 }
 
-// sw.js: every file of the site (index.html also as "./") with its content's SHA-256.
+// sw.js: every file of the site (index.html also as "./") with its stamp, the first STAMP_BYTES
+// bytes of its content's SHA-256 in hexadecimal (the worker's check reads as many): 48 bits, so
+// that a changed or damaged file keeps its stamp once in 2^48.
+const STAMP_BYTES = 6;
 async function stampWorker(site) {
   const files = {};
-  const sha = (file) => createHash("sha256").update(readFileSync(join(site, file))).digest("hex");
+  const sha = (file) => createHash("sha256").update(readFileSync(join(site, file))).digest("hex").slice(0, 2 * STAMP_BYTES);
   const names = filesOf(site).filter((f) => f !== "sw.js");
   files["./"] = sha("index.html");
   for (const file of names) files[`./${file}`] = sha(file);
   const version = createHash("sha256").update(names.map((f) => `${f} ${files[`./${f}`]}\n`).join("")).digest("hex").slice(0, 16);
-  const worker = read(workerTemplate).split("@VERSION@").join(version).split("@FILES@").join(JSON.stringify(files, null, 1));
+  const worker = read(workerTemplate).split("@VERSION@").join(version).split("@STAMP_BYTES@").join(String(STAMP_BYTES))
+    .split("@FILES@").join(JSON.stringify(files, null, 1));
   writeFileSync(join(site, "sw.js"), await minify(worker));
 }
 
