@@ -242,6 +242,19 @@ test("the screens' tools come with the first screen opened from the menu, offlin
       assert.deepEqual(page.problems.filter((p) => !/Service Worker registration blocked/.test(p)), []);
       await page.close();
     }
+    // Not to be had: the screens work without them, and keep no room for them.
+    const bare = await newPage(blocked);
+    await bare.route("**/screen-tools-screens.js", (route) => route.abort());
+    await openApp(bare, server.url);
+    await bare.click('main button[data-arg="length"]');
+    await bare.locator('main[data-screen="length"][data-everyday]').waitFor();
+    await bare.fill('[data-widget="NBInput"]', "1000");
+    await bare.waitForFunction(() => document.querySelector('[data-widget="mAnswer"]').textContent === "1");
+    await bare.click('main button[data-role="back"]');
+    await bare.click('main button[data-arg="hydraulic-cylinder"]');
+    await bare.locator('main[data-screen="hydraulic-cylinder"][data-everyday]').waitFor();
+    assert.equal(await bare.locator("main [data-copy]").count(), 0);
+    assert.ok(bare.problems.every((p) => /Service Worker registration blocked|ERR_FAILED/.test(p)), bare.problems.join("\n"));
   } finally {
     await blocked.close();
   }

@@ -27,6 +27,7 @@ let pendingLink = null;   // { screen, parts } waiting for its screen to be draw
 let part = null;
 let tools = null;
 let asked = false;
+let failed = false;       // they could not be had: the screens go without them and their room
 let held = [];
 
 const importPart = () => (part ||= import(new URL("screen-tools-screens.js", import.meta.url).href));
@@ -37,9 +38,9 @@ function ask() {
   importPart().then((module) => {
     tools = module.screenTools(page, store);
     for (const [what, argument] of held.splice(0)) tools[what](argument);
-  }).catch((error) => {
+  }, (error) => {
+    failed = true;
     held = [];
-    // No room is kept for tools that are not coming.
     main.dataset.everyday = "";
     console.info("engcalc: the screen tools could not be loaded; the screens work without them", error);
   });
@@ -49,8 +50,12 @@ function ask() {
 // there; nothing while they were not asked for: the menu needs none of it. What happened before
 // a screen was drawn belongs to a screen they never decorated.
 function tell(what, argument) {
-  if (tools) tools[what](argument);
-  else if (asked) held = [...(what === "screen" ? [] : held), [what, argument]];
+  if (tools) {
+    tools[what](argument);
+  } else if (asked && !failed) {
+    if (what === "screen") held = [];
+    held.push([what, argument]);
+  }
 }
 
 function onScreen(name) {
@@ -60,7 +65,7 @@ function onScreen(name) {
     decorateMenu(main, page, store);
     main.dataset.everyday = "";
   } else {
-    if (!tools) {
+    if (!tools && !failed) {
       delete main.dataset.everyday;
       ask();
     }
