@@ -16,8 +16,8 @@
 // - layouts.json: every screen's layout entry; search-index.json: what the menu's search looks
 //   through besides the titles, derived from the same layouts;
 // - the articles: one head (articles/page.html) around each article's text (articles/N.html);
-// - sw.js from platform/web/sw.js.in: every file of the site with the SHA-256 of its content,
-//   and a version that changes with any of them.
+// - sw.js from platform/web/sw.js.in: every file of the site with its stamp (the start of the
+//   SHA-256 of its content), and a version that changes with any of them.
 // JSON is read as JSON and markup is written by the renderer; nothing here edits code by pattern.
 import { createHash } from "node:crypto";
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
@@ -36,10 +36,12 @@ const PAGE_PARTS = ["state", "bridge", "advice", "render", "early", "library", "
                     "failure", "updates", "start"];
 // The page's optional modules, imported when the site holds them.
 const MODULES = ["screen-tools", "figures"];
-const MINIFIED = { "figures.js": "esm", "screen-tools.js": "esm" };
+const MINIFIED = { "figures.js": "esm", "screen-tools.js": "esm", "screen-tools-screens.js": "esm" };
 // A module whose parts are ES modules of their own in the folder of its name (screen-tools/):
-// bundled into the one file the page imports.
-const BUNDLED = new Set(["screen-tools.js"]);
+// bundled into one file; the screen tools in two, the menu's (the one the page imports) and the
+// other screens' (screen-tools-screens.js, which the first imports when it is wanted, with the
+// looks of its tools, screen-tools/screens.css, in it).
+const BUNDLED = new Set(["screen-tools.js", "screen-tools-screens.js"]);
 const STYLESHEETS = ["style.css", "screen-tools.css", "figures.css"];
 // Source folders that the build turns into files of the site instead of copying them.
 const BUILT_FROM = new Set(["page", "articles", "screen-tools"]);
@@ -63,14 +65,22 @@ async function minify(code, format) {
   return (await transform(code, { loader: "js", minify: true, format, target: "es2022", legalComments: "none" })).code;
 }
 
-async function bundled(entry) {
-  const result = await bundle({ entryPoints: [entry], bundle: true, write: false, minify: true, format: "esm",
-                                target: "es2022", legalComments: "none", logLevel: "silent" });
-  return result.outputFiles[0].text;
-}
-
 async function minifyCss(code) {
   return (await transform(code, { loader: "css", minify: true })).code;
+}
+
+// A stylesheet a bundled module imports comes into it as its minified text (the module adopts it).
+const stylesAsText = {
+  name: "styles-as-text",
+  setup(build) {
+    build.onLoad({ filter: /\.css$/ }, async ({ path }) => ({ contents: await minifyCss(read(path)), loader: "text" }));
+  },
+};
+
+async function bundled(entry) {
+  const result = await bundle({ entryPoints: [entry], bundle: true, write: false, minify: true, format: "esm",
+                                target: "es2022", legalComments: "none", logLevel: "silent", plugins: [stylesAsText] });
+  return result.outputFiles[0].text;
 }
 
 // The renderer of the page (page/render.js), run on a DOM of strings: the markup of a screen as
@@ -181,16 +191,20 @@ function filesOf(dir, prefix = "") {
   return files;
 }
 
-// sw.js: every file of the site (index.html also as "./") with its content's SHA-256; the gzip
-// forms the server may send in their place (tools/precompress.mjs) are not files of their own.
+// sw.js: every file of the site (index.html also as "./") with its stamp, the first STAMP_BYTES
+// bytes of its content's SHA-256 in hexadecimal (the worker's check reads as many): 48 bits, so
+// that a changed or damaged file keeps its stamp once in 2^48. The gzip forms the server may
+// send in a file's place (tools/precompress.mjs) are not files of their own.
+const STAMP_BYTES = 6;
 async function stampWorker(site) {
   const files = {};
-  const sha = (file) => createHash("sha256").update(readFileSync(join(site, file))).digest("hex");
+  const sha = (file) => createHash("sha256").update(readFileSync(join(site, file))).digest("hex").slice(0, 2 * STAMP_BYTES);
   const names = filesOf(site).filter((f) => f !== "sw.js" && !f.endsWith(".gz"));
   files["./"] = sha("index.html");
   for (const file of names) files[`./${file}`] = sha(file);
   const version = createHash("sha256").update(names.map((f) => `${f} ${files[`./${f}`]}\n`).join("")).digest("hex").slice(0, 16);
-  const worker = read(workerTemplate).split("@VERSION@").join(version).split("@FILES@").join(JSON.stringify(files, null, 1));
+  const worker = read(workerTemplate).split("@VERSION@").join(version).split("@STAMP_BYTES@").join(String(STAMP_BYTES))
+    .split("@FILES@").join(JSON.stringify(files, null, 1));
   writeFileSync(join(site, "sw.js"), await minify(worker));
 }
 

@@ -172,3 +172,122 @@ test("the steam library module is fetched when a screen that needs it opens, not
     server.stop();
   }
 });
+
+// The tools of the screens but the menu are a module of their own (screen-tools-screens.js): the
+// menu's start does not fetch it, the first screen opened from the menu asks for it, and that
+// screen keeps its tools' room meanwhile (here held, the last inputs kept for one of them), so
+// that nothing drawn first moves when they come; after one visit they come offline too.
+test("the screens' tools come with the first screen opened from the menu, offline too, and move nothing", async () => {
+  const server = await startServer();
+  const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true };
+  const nextFrames = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  // What a screen other than the menu shows (each element without elements in it) where its first
+  // frame paints it: a text the app writes since may widen its element, but nothing may move.
+  const boxesAtFirstPaint = () => {
+    const shown = () => [...document.querySelectorAll("main *")].filter((e) => !e.firstElementChild).map((element) => {
+      const { left, top, right } = element.getBoundingClientRect();
+      return { element, text: element.textContent, at: [left, top, right].map(Math.round) };
+    });
+    document.addEventListener("engcalc:screen", (e) => {
+      if (e.detail.name === "menu") return;
+      requestAnimationFrame(() => {
+        const painted = shown();
+        window.__moved = () => {
+          const now = new Map(shown().map((s) => [s.element, s]));
+          return painted.filter((p) => {
+            const n = now.get(p.element);
+            if (!n) return false;
+            return n.at[1] !== p.at[1] || (n.text === p.text && (n.at[0] !== p.at[0] || n.at[2] !== p.at[2]));
+          }).map((p) => `${p.element.outerHTML.slice(0, 80)}: ${p.at} -> ${now.get(p.element).at}`);
+        };
+      });
+    });
+  };
+  const blocked = await browser.newContext({ ...PHONE, serviceWorkers: "block" });
+  try {
+    for (const [screen, kept] of [["hydraulic-cylinder", true], ["length", false], ["steam-properties", false]]) {
+      const page = await newPage(blocked);
+      await page.addInitScript(boxesAtFirstPaint);
+      if (kept) {
+        await page.addInitScript((name) => localStorage.setItem(`engcalc.kept.${name}`,
+          JSON.stringify({ last: [["IDInput", "10"]], history: [{ parts: [["IDInput", "10"]], at: 1 }] })), screen);
+      }
+      const asked = [];
+      let release;
+      const held = new Promise((resolve) => { release = resolve; });
+      await page.route("**/screen-tools-screens.js", async (route) => {
+        asked.push(screen);
+        await held;
+        await route.continue();
+      });
+      try {
+        await openApp(page, server.url);
+        await page.locator("main[data-everyday] [data-search]").waitFor();
+        await page.waitForTimeout(300);
+        assert.deepEqual(asked, [], `${screen}: the menu's start does not fetch the screens' tools`);
+        // A press with no pointer before it (a key, a screen reader): nothing fetched them sooner.
+        await page.evaluate((name) => document.querySelector(`main button[data-arg="${name}"]`).click(), screen);
+        await page.locator(`main[data-screen="${screen}"]`).waitFor();
+        await nextFrames(page);
+        assert.deepEqual(asked, [screen], `${screen}: asked for once the screen is shown`);
+        assert.equal(await page.locator("main [data-copy]").count(), 0, `${screen}: drawn before its tools`);
+      } finally {
+        release();
+      }
+      await page.locator('main [data-copy="all"]').waitFor();
+      await nextFrames(page);
+      assert.equal(await page.locator("main [data-restore]").isVisible(), kept, `${screen}: the last inputs offered`);
+      assert.equal(await page.locator("main .ev-history").isVisible(), kept, `${screen}: the earlier calculations`);
+      assert.deepEqual(await page.evaluate(() => window.__moved()), [], `${screen}: nothing moved`);
+      assert.deepEqual(page.problems.filter((p) => !/Service Worker registration blocked/.test(p)), []);
+      await page.close();
+    }
+    // Not to be had: the screens work without them, and keep no room for them.
+    const bare = await newPage(blocked);
+    await bare.route("**/screen-tools-screens.js", (route) => route.abort());
+    await openApp(bare, server.url);
+    await bare.click('main button[data-arg="length"]');
+    await bare.locator('main[data-screen="length"][data-everyday]').waitFor();
+    await bare.fill('[data-widget="NBInput"]', "1000");
+    await bare.waitForFunction(() => document.querySelector('[data-widget="mAnswer"]').textContent === "1");
+    await bare.click('main button[data-role="back"]');
+    await bare.click('main button[data-arg="hydraulic-cylinder"]');
+    await bare.locator('main[data-screen="hydraulic-cylinder"][data-everyday]').waitFor();
+    assert.equal(await bare.locator("main [data-copy]").count(), 0);
+    assert.ok(bare.problems.every((p) => /Service Worker registration blocked|ERR_FAILED/.test(p)), bare.problems.join("\n"));
+  } finally {
+    await blocked.close();
+  }
+
+  const context = await browser.newContext(PHONE);
+  try {
+    const page = await newPage(context);
+    await openApp(page, server.url);
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r, { once: true }));
+      }
+    });
+    await context.setOffline(true);
+    await page.reload();
+    await page.locator('html[data-engcalc] main[data-screen="menu"][data-everyday]').waitFor();
+    await page.click('main button[data-arg="hydraulic-cylinder"]');
+    for (const [name, text] of [["IDInput", "10"], ["RDInput", "5"], ["PressInput", "70"], ["StrokeLengthInput", "30"],
+                                ["StrokePerMinInput", "4"], ["CylinderEfficiencyInput", "0.9"], ["PumpEfficiencyInput", "0.85"]]) {
+      await page.fill(`[data-widget="${name}"]`, text);
+    }
+    await page.click('[data-action="CalculateValues"]');
+    await page.click("main .ev-history summary");
+    const entries = page.locator("main .ev-history li button");
+    await entries.first().waitFor();
+    assert.equal(await entries.count(), 1, "the calculation is kept offline");
+    await page.click('main button[data-role="back"]');
+    await page.click('main a[data-recent]');
+    await page.locator("main [data-restore]").waitFor();
+    assert.deepEqual(page.problems, []);
+  } finally {
+    await context.close();
+    server.stop();
+  }
+});

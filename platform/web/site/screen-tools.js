@@ -1,57 +1,85 @@
-// The screen tools, on top of the screens: links that carry inputs, the last inputs and a short
-// history kept on the device, copy of one answer, of the whole screen or of a link, the menu's
-// search, recent screens and number-format setting, and the look of answers not yet computed or
-// no longer current. It works only through the page's DOM hooks (data-screen, data-widget,
-// data-action, data-role, .field, .result) and events (engcalc:screen, engcalc:update); it never
-// talks to the app itself, and names no screen: everything is found on the screen shown. What
-// it needs of the page (storage, the number format, the address) it reads from the page's state
-// (page/state.js, `shared`), handed to start(), and never works out again.
+// The screen tools, on top of the screens: the menu's search, recent screens, favourites and
+// number-format and precision settings here, and on every other screen (screen-tools-screens.js,
+// imported when the first of them is shown) links that carry inputs, the last inputs and a short
+// history kept on the device, copy of one answer, of the whole screen or of a link, and the look
+// of answers not yet computed or no longer current. It works only through the page's DOM hooks
+// (data-screen, data-widget, data-action, data-role, .field, .result) and events (engcalc:screen,
+// engcalc:update); it never talks to the app itself, and names no screen: everything is found on
+// the screen shown. What it needs of the page (storage, the number format, the address) it reads
+// from the page's state (page/state.js, `shared`), handed to start(), and never works out again.
 
-import { fromLinkNumber, linkFor, toLinkNumber } from "./screen-tools/links.js";
-import { Currency } from "./screen-tools/calculations.js";
-import { answerLine, captionOf, entryText, screenText, unitOf } from "./screen-tools/screen-text.js";
-import { HISTORY_SIZE, RECENT_SIZE, keptStore } from "./screen-tools/kept-store.js";
-import { answersInView, keepFieldInView } from "./screen-tools/answers-in-view.js";
-import { gaugeNotes } from "./screen-tools/gauge.js";
-import { button, make, nextFrame } from "./screen-tools/dom.js";
-import { copy } from "./screen-tools/copy.js";
+import { keptStore } from "./screen-tools/kept-store.js";
 import { decorateMenu } from "./screen-tools/menu.js";
 
 const main = document.getElementById("screen");
-const PAUSE = 2000;                // ms without an edit on a live screen's valid result: kept in the history
-
-// The screen shown and what this module knows of it.
-let view = { name: "", parts: [], text: "", live: false, typed: false, first: null, currency: null, pause: 0 };
-let pendingLink = null;   // { screen, parts } waiting for its screen to be drawn
 let page = null;          // what the page shares (start)
 // What is kept on the device, each key read in its own shape (kept-store.js). Storage full or
 // refused (private mode): the page works on without keeping anything.
 let store = null;
-const inView = answersInView(main);
-let gauges = null;        // the absolute values beside gauge pressures (start)
+let first = null;         // the first element of the screen last decorated
+let pendingLink = null;   // { screen, parts } waiting for its screen to be drawn
 
-// ---- Number format: the separators the app is using now, as the page chooses them --------
+// The screens' tools: their module, imported once it is wanted (a start at a screen's address,
+// or the user at work on the menu, which is about to open one), then started once a screen that
+// is not the menu is shown; what the page announced since they were asked for is handed to them
+// once they are there. Until then the screen keeps their room (screen-tools.css: data-everyday
+// not yet on <main>), so nothing moves when they arrive.
+let part = null;
+let tools = null;
+let asked = false;
+let failed = false;       // they could not be had: the screens go without them and their room
+let held = [];
 
-const separators = () => page.separators();
+const importPart = () => (part ||= import(new URL("screen-tools-screens.js", import.meta.url).href));
 
-// ---- What the screen shows -------------------------------------------------------------------
+function ask() {
+  if (asked) return;
+  asked = true;
+  importPart().then((module) => {
+    tools = module.screenTools(page, store);
+    for (const [what, argument] of held.splice(0)) tools[what](argument);
+  }, (error) => {
+    failed = true;
+    held = [];
+    main.dataset.everyday = "";
+    console.info("engcalc: the screen tools could not be loaded; the screens work without them", error);
+  });
+}
 
-const inputs = () => [...main.querySelectorAll("input[data-widget]")];
-const lists = () => [...main.querySelectorAll("select[data-widget]")];
-const results = () => [...main.querySelectorAll(".result")].filter((r) => r.querySelector("output[data-widget]"));
-const primaries = () => [...main.querySelectorAll('button[data-role="primary"][data-action]')];
-const computesAsTyped = () => primaries().length === 0;
+// `what` of the screens' tools (screen-tools-screens.js, screenTools), now or once they are
+// there; nothing while they were not asked for: the menu needs none of it. What happened before
+// a screen was drawn belongs to a screen they never decorated.
+function tell(what, argument) {
+  if (tools) {
+    tools[what](argument);
+  } else if (asked && !failed) {
+    if (what === "screen") held = [];
+    held.push([what, argument]);
+  }
+}
 
-// The screen's inputs as link parts: drop-downs first (a preset fills its field, and the field's
-// own text comes after it), then every field that holds text, then the calculations whose
-// answers are current.
-function currentParts() {
-  const format = separators();
-  const parts = [];
-  for (const list of lists()) if (list.selectedIndex > 0) parts.push([list.dataset.widget, String(list.selectedIndex)]);
-  for (const input of inputs()) if (input.value !== "") parts.push([input.dataset.widget, toLinkNumber(input.value, format)]);
-  for (const action of view.currency?.currentActions() ?? []) parts.push(["press", action]);
-  return parts;
+function onScreen(name) {
+  if (!name || main.firstElementChild === first) return;
+  if (name === "menu") {
+    tell("screen", name);
+    decorateMenu(main, page, store);
+    main.dataset.everyday = "";
+  } else {
+    if (!tools && !failed) {
+      delete main.dataset.everyday;
+      ask();
+    }
+    tell("screen", name);
+  }
+  first = main.firstElementChild;
+  if (pendingLink) {
+    const link = pendingLink;
+    pendingLink = null;
+    if (link.screen === name) {
+      history.replaceState(history.state, "", `#/${link.screen}`);
+      tell("apply", link.parts);
+    }
+  }
 }
 
 // "#/SCREEN?A=1&B=2" as { screen, parts }; null for an address without inputs.
@@ -60,299 +88,23 @@ function parseLink(hash) {
   return name && query ? { screen: name, parts } : null;
 }
 
-// Types the parts in as a user would, one frame after each. With `fresh`, fields and drop-downs
-// the parts do not name go back to how the screen starts first, so that what comes back is
-// exactly what was kept.
-async function applyParts(parts, fresh) {
-  const screen = view;
-  const format = separators();
-  if (fresh) {
-    const named = new Set(parts.map(([k]) => k));
-    for (const list of lists()) if (!named.has(list.dataset.widget) && list.selectedIndex !== 0) choose(list, 0);
-    for (const input of inputs()) if (!named.has(input.dataset.widget) && input.value !== "") type(input, "");
-  }
-  for (const [key, value] of parts) {
-    if (view !== screen) return;
-    if (key === "press") {
-      // Only a calculation of this screen: never an advert, an article or a way off the screen.
-      const target = primaries().find((b) => b.dataset.action === value);
-      if (!target) continue;
-      target.click();
-    } else {
-      const widget = main.querySelector(`[data-widget="${CSS.escape(key)}"]`);
-      if (widget instanceof HTMLInputElement) {
-        type(widget, fromLinkNumber(value, format));
-      } else if (widget instanceof HTMLSelectElement) {
-        if (!/^\d+$/.test(value) || Number(value) >= widget.options.length) continue;
-        choose(widget, Number(value));
-      } else {
-        continue;
-      }
-    }
-    await nextFrame();
-  }
-}
-
-function type(input, text) {
-  input.value = text;
-  input.dispatchEvent(new Event("input", { bubbles: true }));
-}
-
-function choose(list, index) {
-  list.selectedIndex = index;
-  list.dispatchEvent(new Event("change", { bubbles: true }));
-}
-
+// A link's inputs are typed in by the screens' tools once its screen is shown.
 function openLink(link) {
   if (!link) return;
+  ask();
   if (main.dataset.screen === link.screen) {
     history.replaceState(history.state, "", `#/${link.screen}`);
-    applyParts(link.parts, true);
+    tell("apply", link.parts);
     return;
   }
   pendingLink = link;
   location.replace(`#/${encodeURIComponent(link.screen)}`);
 }
 
-// ---- Kept inputs and history -------------------------------------------------------------------
-
-const sameParts = (a, b) => JSON.stringify(a) === JSON.stringify(b);
-
-const kept = (name) => store.kept(name);
-
-// The inputs of the screen shown, taken whenever they may have changed: when the screen is left
-// its DOM is already gone.
-function snapshot() {
-  if (!view.name || view.name === "menu") return;
-  const parts = currentParts();
-  if (sameParts(parts, view.parts)) return;
-  view.parts = parts;
-  if (parts.length === 0) return;
-  const k = kept(view.name);
-  k.last = parts;
-  store.keep(view.name, k);
-}
-
-// One calculation into the screen's history (newest first, the same inputs twice in a row once),
-// with its text (screen-text.js) when it was taken on the screen.
-function keepInHistory(name, parts, text = "") {
-  if (!name || name === "menu" || !parts.some(([key]) => key !== "press")) return;
-  const k = kept(name);
-  if (k.history.length && sameParts(k.history[0].parts, parts)) return;
-  k.history = [{ parts, at: Date.now(), ...(text ? { text } : {}) }, ...k.history].slice(0, HISTORY_SIZE);
-  k.last = parts;
-  // Where nothing can be kept there is no history to show.
-  if (!store.keep(name, k)) return;
-  const details = name === view.name && main.querySelector(".ev-history");
-  if (details) {
-    details.hidden = false;
-    if (details.open) fillHistory(details);
-  }
-}
-
-function keepCalculation() {
-  snapshot();
-  view.text = entryText(main);
-  keepInHistory(view.name, view.parts, view.text);
-}
-
-// A short text of kept parts in the screen's order, with the option texts and in the current
-// number format.
-function summary(parts) {
-  const format = separators();
-  const values = new Map(parts.filter(([key]) => key !== "press"));
-  const bits = [];
-  for (const widget of main.querySelectorAll("input[data-widget], select[data-widget]")) {
-    const value = values.get(widget.dataset.widget);
-    if (value === undefined) continue;
-    if (widget instanceof HTMLSelectElement) bits.push(widget.options[Number(value)]?.textContent ?? value);
-    else bits.push(fromLinkNumber(value, format));
-  }
-  return bits.join(" · ");
-}
-
-function fillHistory(details) {
-  const list = details.querySelector("ol");
-  const time = new Intl.DateTimeFormat(navigator.language, { dateStyle: "short", timeStyle: "short" });
-  list.replaceChildren(...kept(view.name).history.map((entry) => {
-    const item = make("li");
-    const restore = button("", { class: "ev-tool ev-entry" });
-    restore.append(make("time", { datetime: new Date(entry.at).toISOString() }, time.format(entry.at)),
-                   make("span", {}, typeof entry.text === "string" && entry.text ? entry.text : summary(entry.parts)));
-    restore.addEventListener("click", () => {
-      details.open = false;
-      applyParts(entry.parts, true);
-    });
-    item.append(restore);
-    return item;
-  }));
-}
-
-// ---- Decorating a screen -----------------------------------------------------------------------
-
-function markAnswers() {
-  const live = computesAsTyped();
-  // A screen without fields (a look-up) shows answers from its lists alone.
-  const fields = inputs();
-  const nothingTyped = fields.length > 0 && fields.every((i) => i.value === "");
-  for (const result of results()) {
-    const output = result.querySelector("output[data-widget]");
-    const pending = output.textContent === "" || (live && nothingTyped);
-    result.toggleAttribute("data-pending", pending);
-    if (pending) result.removeAttribute("data-stale");
-  }
-}
-
-function decorateScreen() {
-  const heading = main.querySelector("h1");
-  const fields = [...main.querySelectorAll(":scope > .field")];
-  const answers = results();
-  main.toggleAttribute("data-live", computesAsTyped());
-
-  // A screen that computes as the user types one value: that value and its unit stay on top.
-  if (computesAsTyped() && inputs().length === 1 && fields.length && fields.length <= 2 &&
-      fields.every((f, i) => i === 0 || f.previousElementSibling === fields[i - 1])) {
-    const head = make("div", { class: "ev ev-head" });
-    fields[0].before(head);
-    head.append(...fields);
-  }
-
-  if (fields.length) {
-    const last = kept(view.name).last;
-    if (last.length) {
-      const offer = button("Bring back the last inputs", { class: "ev ev-tool ev-restore", "data-restore": "" });
-      offer.append(make("span", { class: "ev-summary" }, summary(last)));
-      offer.addEventListener("click", () => {
-        offer.hidden = true;
-        applyParts(last, true);
-      });
-      (heading || main.firstChild).after(offer);
-    }
-  }
-
-  for (const result of answers) {
-    const output = result.querySelector("output[data-widget]");
-    const name = output.dataset.widget;
-    const control = button("", { class: "ev-copy", "data-copy": name, "aria-label": `Copy ${captionOf(output) || unitOf(result) || name}` });
-    control.addEventListener("click", () => {
-      if (view.live) keepCalculation();
-      // An answer whose inputs changed since says so.
-      const stale = result.hasAttribute("data-stale") ? " (for the earlier inputs: not calculated again since)" : "";
-      copy(main, answerLine(result) + stale, control);
-    });
-    result.append(control);
-  }
-
-  if (answers.length) {
-    const tools = make("div", { class: "ev ev-tools", role: "group", "aria-label": "Copy and share" });
-    const all = button("Copy all", { "data-copy": "all" });
-    all.addEventListener("click", () => {
-      if (view.live) keepCalculation();
-      copy(main, screenText(main, linkFor(view.name, currentParts())), all);
-    });
-    const link = button("Copy link", { "data-copy": "link" });
-    link.addEventListener("click", () => copy(main, linkFor(view.name, currentParts()), link));
-    tools.append(all, link);
-    // Where the page found sharing and kept the row for it (page/state.js, data-can-share).
-    if (document.documentElement.hasAttribute("data-can-share")) {
-      const share = button("Share", { "data-share": "" });
-      share.addEventListener("click", () => {
-        const url = linkFor(view.name, currentParts());
-        navigator.share({ title: document.title, text: screenText(main, url), url }).catch((error) => {
-          // The user closing the share sheet is no failure.
-          if (error?.name === "AbortError") return;
-          const status = main.querySelector(".ev-status");
-          if (status) status.textContent = "Could not share: copy the link instead.";
-        });
-      });
-      tools.append(share);
-    }
-    const details = make("details", { class: "ev-history" });
-    details.append(make("summary", {}, "Earlier calculations"), make("ol"));
-    details.hidden = kept(view.name).history.length === 0;
-    if (!details.hidden) fillHistory(details);
-    // Refilled when opened: calculations made since the screen was drawn are added then.
-    details.addEventListener("toggle", () => { if (details.open) fillHistory(details); });
-    tools.append(details, make("p", { class: "ev-status", role: "status" }));
-    // After the last answer and a figure drawn from the answers right under it.
-    let last = answers[answers.length - 1];
-    while (last.nextElementSibling?.matches("svg[data-figure]")) last = last.nextElementSibling;
-    last.after(tools);
-  }
-  markAnswers();
-}
-
-// ---- Events ---------------------------------------------------------------------------------
-
-// The screen left: on a screen that computes as the user types, its inputs are a calculation.
-function leaveScreen() {
-  clearTimeout(view.pause);
-  if (view.live && view.typed) keepInHistory(view.name, view.parts, view.text);
-}
-
-// A live screen's result the user has paused on: shown, current and without a problem (no field
-// marked, no note from the screen's MessageAnswer).
-function validResult() {
-  if (main.querySelector('input[aria-invalid="true"]')) return false;
-  const note = main.querySelector('output[data-widget="MessageAnswer"]');
-  if (note && note.textContent !== "") return false;
-  return results().some((r) => !r.hasAttribute("data-pending") && r.querySelector("output[data-widget]").textContent !== "");
-}
-
-function pauseLater() {
-  clearTimeout(view.pause);
-  const screen = view;
-  view.pause = setTimeout(() => {
-    if (view !== screen || !validResult()) return;
-    keepCalculation();
-  }, PAUSE);
-}
-
-function onScreen(name) {
-  if (!name || (view.first && view.first === main.firstElementChild)) return;
-  leaveScreen();
-  view = { name, parts: [], text: "", live: false, typed: false, first: null, currency: null, pause: 0 };
-  main.dataset.everyday = "";
-  if (name === "menu") {
-    decorateMenu(main, page, store);
-  } else {
-    store.keepRecent([name, ...store.recent().filter((n) => n !== name)].slice(0, RECENT_SIZE));
-    view.live = computesAsTyped();
-    view.currency = new Currency(main);
-    decorateScreen();
-    view.parts = currentParts();
-  }
-  inView.screen();
-  gauges.screen();
-  view.first = main.firstElementChild;
-  if (pendingLink) {
-    const link = pendingLink;
-    pendingLink = null;
-    if (link.screen === name) {
-      history.replaceState(history.state, "", `#/${link.screen}`);
-      applyParts(link.parts, true);
-    }
-  }
-}
-
-function onEdit(e) {
-  const target = e.target;
-  if (!(target instanceof Element) || !target.matches("[data-widget]") || !main.contains(target)) return;
-  view.typed = true;
-  const offer = main.querySelector("[data-restore]");
-  if (offer) offer.hidden = true;
-  if (!view.live) view.currency?.edited(target);
-  else pauseLater();
-  markAnswers();
-  snapshot();
-}
-
-function onClick(e) {
-  const target = e.target instanceof Element ? e.target.closest('button[data-role="primary"][data-action]') : null;
-  if (!target || !main.contains(target)) return;
-  view.currency?.pressed(target);
-  markAnswers();
-  keepCalculation();
+// A press, a touch or a key on the menu: a screen is likely to be opened next, and its tools
+// are fetched meanwhile.
+function onMenuUse() {
+  if (main.dataset.screen === "menu") importPart().catch(() => {});
 }
 
 // Starts the tools on the page's state (`shared` of page/state.js). The page loads this module
@@ -361,24 +113,17 @@ function onClick(e) {
 export function start(shared) {
   page = shared;
   store = keptStore(page.storage);
-  gauges = gaugeNotes(main, page);
   document.addEventListener("engcalc:screen", (e) => onScreen(e.detail && e.detail.name));
-  document.addEventListener("engcalc:update", () => {
-    inView.update();
-    gauges.update();
-    markAnswers();
-    snapshot();
-    // What a history entry of a live screen says, taken while the screen is there to read.
-    if (view.live && view.name && view.name !== "menu") view.text = entryText(main);
-  });
+  document.addEventListener("engcalc:update", () => tell("update"));
   // A screen a link asked for could not be opened: the link is the page's notice's now, and
   // never typed into that screen when it is opened later by hand.
   document.addEventListener("engcalc:unopened", () => { pendingLink = null; });
-  document.addEventListener("input", onEdit);
-  document.addEventListener("change", onEdit);
-  document.addEventListener("click", onClick);
-  document.addEventListener("focusin", () => setTimeout(() => keepFieldInView(main), 0));
-  window.visualViewport?.addEventListener("resize", () => keepFieldInView(main));
+  document.addEventListener("input", (e) => tell("edit", e));
+  document.addEventListener("change", (e) => tell("edit", e));
+  document.addEventListener("click", (e) => tell("click", e));
+  for (const type of ["pointerdown", "focusin", "keydown"]) document.addEventListener(type, onMenuUse, { passive: true });
+  document.addEventListener("focusin", () => setTimeout(() => tell("focus"), 0));
+  window.visualViewport?.addEventListener("resize", () => tell("focus"));
   window.addEventListener("hashchange", (e) => {
     const hash = new URL(e.newURL).hash;
     // A link waiting for its screen belongs to its own navigation: an address that moves on to
@@ -386,10 +131,10 @@ export function start(shared) {
     if (pendingLink && page.readAddress(hash).name !== pendingLink.screen) pendingLink = null;
     openLink(parseLink(hash));
   });
-  window.addEventListener("pagehide", () => {
-    snapshot();
-    leaveScreen();
-  });
+  window.addEventListener("pagehide", () => tell("leave"));
   onScreen(main.dataset.screen);
   openLink(page.startLink());
 }
+
+// A start at a screen's address: its tools are fetched beside this module.
+if (main.dataset.screen && main.dataset.screen !== "menu") importPart().catch(() => {});

@@ -4,31 +4,14 @@
 // and the rest kept; a value that needed dropping is written back cleaned, so that the page's
 // first paint (which reads the same keys) finds what the tools will show. Nothing here throws.
 //
-//   engcalc.kept.SCREEN  { last: parts, history: [{ parts, at, text? }] }  parts: [[NAME, VALUE], …]
 //   engcalc.recent       [SCREEN, …], newest first
+//   engcalc.kept.SCREEN  { last: parts, history: [{ parts, at, text? }] }  parts: [[NAME, VALUE], …]
+//                        (the screens' tools' own, kept-inputs.js)
 
-const KEPT = "engcalc.kept.";
 const RECENT = "engcalc.recent";
-export const HISTORY_SIZE = 5;
 export const RECENT_SIZE = 3;
-// The times a Date can hold, in milliseconds since 1970.
-const LATEST = 8.64e15;
 
 const isText = (value) => typeof value === "string";
-const isPart = (part) => Array.isArray(part) && part.length === 2 && isText(part[0]) && part[0] !== "" && isText(part[1]);
-const isParts = (parts) => Array.isArray(parts) && parts.every(isPart);
-const isTime = (at) => Number.isInteger(at) && at >= 0 && at <= LATEST;
-const isEntry = (entry) => entry !== null && typeof entry === "object" && isParts(entry.parts) && isTime(entry.at) &&
-  (entry.text === undefined || isText(entry.text));
-const isRecord = (value) => value !== null && typeof value === "object" && !Array.isArray(value);
-
-function keptShape(value) {
-  if (!isRecord(value)) return { last: [], history: [] };
-  return {
-    last: isParts(value.last) ? value.last : [],
-    history: Array.isArray(value.history) ? value.history.filter(isEntry).slice(0, HISTORY_SIZE) : [],
-  };
-}
 
 function recentShape(value) {
   if (!Array.isArray(value)) return [];
@@ -53,9 +36,9 @@ export function keptStore(storage) {
   }
 
   return {
-    kept: (screen) => read(KEPT + screen, keptShape),
+    read,
     // Whether it was kept.
-    keep: (screen, kept) => storage.write(KEPT + screen, keptShape(kept)),
+    write: (key, value) => storage.write(key, value),
     recent: () => read(RECENT, recentShape),
     keepRecent: (names) => storage.write(RECENT, recentShape(names)),
   };

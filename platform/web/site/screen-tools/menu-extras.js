@@ -4,17 +4,12 @@
 // favourites stand above the groups as links, and each button's star is a toggle beside it.
 // The page tells the app a new precision when it hears engcalc:precision (page/router.js).
 
+import { make } from "./dom.js";
+
 export const FAVOURITES = "engcalc.favourites";  // screen names, in the order starred
 const MAX_FAVOURITES = 24;
 
 const navigates = (main) => [...main.querySelectorAll('button[data-role="navigate"][data-arg]')];
-
-function make(tag, attributes = {}, text) {
-  const e = document.createElement(tag);
-  for (const [k, v] of Object.entries(attributes)) e.setAttribute(k, v);
-  if (text !== undefined) e.textContent = text;
-  return e;
-}
 
 // The kept favourites: names of screens the menu has, each once (anything else kept is dropped).
 export function favourites(storage, known) {
