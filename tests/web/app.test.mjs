@@ -3,7 +3,7 @@
 // written only where something changed, and how fast and small the page is.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { openApp, ANDROID_UA, pageSession, navigateAction, articleAddresses } from "./support.mjs";
+import { openApp, ANDROID_UA, pageSession, navigateAction, articleAddresses, untilControlled, HYDRAULIC_FIELDS, fillFields } from "./support.mjs";
 
 const PHONE = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const GOTO = navigateAction();
@@ -245,20 +245,12 @@ test("adverts: a banner below the menu and an interstitial the user asks for and
 test("after one visit the app and its articles work offline", () =>
   withPage(PHONE, async (page, context) => {
     await openApp(page, session.server.url);
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller) {
-        await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r, { once: true }));
-      }
-    });
+    await untilControlled(page);
     await context.setOffline(true);
     await page.reload();
     await page.locator('main[data-screen="menu"]').waitFor();
     await page.click('[data-arg="hydraulic-cylinder"]');
-    for (const [name, text] of [["IDInput", "10"], ["RDInput", "5"], ["PressInput", "70"], ["StrokeLengthInput", "30"],
-                                ["StrokePerMinInput", "4"], ["CylinderEfficiencyInput", "0.9"], ["PumpEfficiencyInput", "0.85"]]) {
-      await page.fill(`[data-widget="${name}"]`, text);
-    }
+    await fillFields(page, HYDRAULIC_FIELDS);
     await page.click('[data-action="CalculateValues"]');
     assert.equal(await page.textContent('[data-widget="BackwardForceAnswer"]'), "3709.12kg");
     assert.equal(await page.textContent('[data-widget="ElectricMotorAnswer"]'), "2.26kW");

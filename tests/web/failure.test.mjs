@@ -7,7 +7,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { site, newPage, openApp, layouts, pageSession } from "./support.mjs";
+import { site, newPage, openApp, layouts, pageSession, untilControlled } from "./support.mjs";
 
 const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true };
 const NO_WORKER = { ...PHONE, serviceWorkers: "block" };
@@ -73,12 +73,7 @@ test("a kept copy that does not compile is dropped and fetched again", async () 
   try {
     const page = await newPage(context);
     await openApp(page, session.server.url);
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller) {
-        await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r, { once: true }));
-      }
-    });
+    await untilControlled(page);
     const size = await page.evaluate(async () => {
       const cache = await caches.open("engcalc-site");
       const url = new URL("engcalc.wasm", location.href).href;

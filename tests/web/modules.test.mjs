@@ -5,7 +5,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { cpSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { startServer, launchBrowser, newPage, openApp, copySite, restamp, removeCopies } from "./support.mjs";
+import { startServer, launchBrowser, newPage, openApp, copySite, restamp, removeCopies, untilControlled, HYDRAULIC_FIELDS, fillFields } from "./support.mjs";
 
 let browser;
 
@@ -263,20 +263,12 @@ test("the screens' tools come with the first screen opened from the menu, offlin
   try {
     const page = await newPage(context);
     await openApp(page, server.url);
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller) {
-        await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r, { once: true }));
-      }
-    });
+    await untilControlled(page);
     await context.setOffline(true);
     await page.reload();
     await page.locator('html[data-engcalc] main[data-screen="menu"][data-everyday]').waitFor();
     await page.click('main button[data-arg="hydraulic-cylinder"]');
-    for (const [name, text] of [["IDInput", "10"], ["RDInput", "5"], ["PressInput", "70"], ["StrokeLengthInput", "30"],
-                                ["StrokePerMinInput", "4"], ["CylinderEfficiencyInput", "0.9"], ["PumpEfficiencyInput", "0.85"]]) {
-      await page.fill(`[data-widget="${name}"]`, text);
-    }
+    await fillFields(page, HYDRAULIC_FIELDS);
     await page.click('[data-action="CalculateValues"]');
     await page.click("main .ev-history summary");
     const entries = page.locator("main .ev-history li button");

@@ -158,3 +158,22 @@ export function pageSession() {
   };
   return session;
 }
+
+// Once the service worker of `page` controls it (its copy of the site is kept).
+export async function untilControlled(page) {
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r, { once: true }));
+    }
+  });
+}
+
+// The hydraulic cylinder of the scripted case, field by field: 10 cm bore, 5 cm rod, 70 kgf/cm²,
+// 30 cm stroke, 4 strokes a minute, 0.9 and 0.85 efficient.
+export const HYDRAULIC_FIELDS = [["IDInput", "10"], ["RDInput", "5"], ["PressInput", "70"], ["StrokeLengthInput", "30"],
+                                 ["StrokePerMinInput", "4"], ["CylinderEfficiencyInput", "0.9"], ["PumpEfficiencyInput", "0.85"]];
+
+export async function fillFields(page, fields) {
+  for (const [name, text] of fields) await page.fill(`[data-widget="${name}"]`, text);
+}

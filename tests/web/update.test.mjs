@@ -6,7 +6,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { appendFileSync } from "node:fs";
 import { join } from "node:path";
-import { startServer, launchBrowser, newPage, openApp, copySite, restamp, removeCopies } from "./support.mjs";
+import { startServer, launchBrowser, newPage, openApp, copySite, restamp, removeCopies, untilControlled } from "./support.mjs";
 
 let browser;
 
@@ -26,15 +26,6 @@ function setBuild(dir, build) {
 
 const shownBuild = (page) =>
   page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue("--site-build").trim());
-
-async function untilControlled(page) {
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r, { once: true }));
-    }
-  });
-}
 
 for (const restamped of [true, false]) {
   test(`a new version ${restamped ? "with" : "without"} a new service worker stamp is offered, then taken`, async () => {
