@@ -14,6 +14,7 @@
 // the median of the paired ratios.
 //   node bench/web/page_bench.mjs [--runs N] [--paint-runs N] [--warmup N] [--only PART,…]
 //                                 [--screens NAME,…]   (the screens of the slow phone's keys)
+//                                 [--samples]          (each of the slow phone's keys on its own line)
 // PART: paint, load, idle, keys, slow-keys, address (all of them unless told).
 // A missed goal is printed as MISS and listed at the end; the exit status is not 0 only when
 // the measurement itself fails.
@@ -567,6 +568,10 @@ async function main() {
       });
       const floor = keys.floor;
       keys = keys.got;
+      // Each key on its own line when asked (--samples), to see which keys cost.
+      if (args.includes("--samples")) {
+        for (const k of [...keys, ...floor]) console.log(`  ${k.screen} ${k.field} "${k.key}" ${fixed(k.ms, 1)} ms${k.changed ? "" : " (no answer changed)"}`);
+      }
       const slowest = keys.reduce((a, b) => (b.ms > a.ms ? b : a));
       const byScreen = new Map();
       for (const k of keys) byScreen.set(k.screen, Math.max(byScreen.get(k.screen) || 0, k.ms));

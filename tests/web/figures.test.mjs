@@ -51,6 +51,7 @@ for (const [name, text] of Object.entries(texts)) {
   drawFigure(svg, text);
 }
 window.drawFigure = drawFigure;
+window.__texts = texts;
 document.body.dataset.ready = "1";
 `;
 
@@ -188,6 +189,41 @@ test("malformed lines are skipped, nothing throws, and an empty text hides the f
     assert.ok(result.emptyHidden);
     assert.ok(result.noViewHidden);
     assert.ok(result.survived);
+    assert.deepEqual(page.problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+// A figure drawn again keeps the elements that fit and changes only what differs: whatever it
+// showed before, it must end up exactly as the same text drawn on a new svg (its ids aside,
+// which are each svg's own).
+test("a figure drawn over another is the one drawn afresh", async () => {
+  const { context, page } = await open(360, "light");
+  try {
+    const mismatches = await page.evaluate((names) => {
+      const main = document.getElementById("screen");
+      const svgOf = (name) => document.querySelector(`svg[data-figure="${name}"]`);
+      const markup = (svg) => [svg.getAttribute("viewBox"), svg.hasAttribute("hidden"), svg.getAttribute("class"),
+                               svg.innerHTML.replace(/fig-(hatch|clip)-\d+/g, "fig-$1-N")].join(" | ");
+      const fresh = Object.fromEntries(names.map((n) => [n, markup(svgOf(n))]));
+      const texts = Object.fromEntries(names.map((n) => [n, window.__texts[n]]));
+      const wrong = [];
+      const svg = document.createElementNS("http://www.w3.org/2000/svg", "svg");
+      main.append(svg);
+      // Every figure after every other, and after itself; an empty text between some.
+      for (const before of names) {
+        for (const name of names) {
+          drawFigure(svg, texts[before]);
+          if (before === names[0]) drawFigure(svg, "");
+          drawFigure(svg, texts[name]);
+          if (markup(svg) !== fresh[name]) wrong.push(`${name} over ${before}`);
+        }
+      }
+      svg.remove();
+      return wrong;
+    }, Object.keys(texts));
+    assert.deepEqual(mismatches, []);
     assert.deepEqual(page.problems, []);
   } finally {
     await context.close();

@@ -17,6 +17,7 @@ const COMMANDS = {
 };
 const NUMBER = /^[-+]?(\d+\.?\d*|\.\d+)(e[-+]?\d+)?$/i;
 let serial = 0;             // for ids of hatch patterns and clip paths, unique on the page
+const ids = new WeakMap();  // svg -> the number of its hatch pattern's and clip path's ids
 
 // One command from one line, or null.
 function parseLine(line) {
@@ -44,12 +45,61 @@ function parseLine(line) {
   return cmd;
 }
 
+// A figure is drawn as a tree of the elements it is to have ({ name, attrs: [[name, value]…],
+// text, children }), which is then laid over the svg's elements (patch): a figure drawn again
+// with new numbers keeps the elements it had and changes only the attributes and texts that
+// differ, so that a keystroke restyles and lays out only what moved.
 function el(parent, name, attrs, cls) {
-  const e = document.createElementNS(NS, name);
-  for (const k in attrs) e.setAttribute(k, typeof attrs[k] === "number" ? round(attrs[k]) : attrs[k]);
-  if (cls) e.setAttribute("class", cls);
-  parent.appendChild(e);
+  const e = { name, attrs: [], text: null, children: [] };
+  for (const k in attrs) e.attrs.push([k, typeof attrs[k] === "number" ? round(attrs[k]) : attrs[k]]);
+  if (cls) e.attrs.push(["class", cls]);
+  parent.children.push(e);
   return e;
+}
+
+function create(wanted) {
+  const e = document.createElementNS(NS, wanted.name);
+  for (const [k, v] of wanted.attrs) e.setAttribute(k, v);
+  if (wanted.text !== null) e.textContent = wanted.text;
+  for (const child of wanted.children) e.appendChild(create(child));
+  return e;
+}
+
+// Whether `node` can become `wanted` by new values alone: the same element with the same
+// attributes in the same order (so that it ends up as one drawn afresh would be).
+function sameShape(node, wanted) {
+  if (node.namespaceURI !== NS || node.localName !== wanted.name) return false;
+  const attrs = node.attributes;
+  if (attrs.length !== wanted.attrs.length) return false;
+  for (let i = 0; i < attrs.length; i++) if (attrs[i].name !== wanted.attrs[i][0]) return false;
+  return wanted.text !== null ? node.childElementCount === 0 : node.childNodes.length === node.childElementCount;
+}
+
+// Makes the children of `parent` the elements `wanted` describes, reusing those that fit.
+function patch(parent, wanted) {
+  let node = parent.firstChild;
+  for (const w of wanted) {
+    if (node && sameShape(node, w)) {
+      const attrs = node.attributes;
+      for (let i = 0; i < w.attrs.length; i++) if (attrs[i].value !== w.attrs[i][1]) node.setAttribute(w.attrs[i][0], w.attrs[i][1]);
+      if (w.text !== null) {
+        if (node.textContent !== w.text) node.textContent = w.text;
+      } else {
+        patch(node, w.children);
+      }
+      node = node.nextSibling;
+    } else {
+      const fresh = create(w);
+      if (node) parent.replaceChild(fresh, node);
+      else parent.appendChild(fresh);
+      node = fresh.nextSibling;
+    }
+  }
+  while (node) {
+    const next = node.nextSibling;
+    node.remove();
+    node = next;
+  }
 }
 
 const round = (v) => String(Math.round(v * 100) / 100);
@@ -70,7 +120,7 @@ function label(parent, x, y, text, anchor, cls = "fig-label") {
   if (!text) return;
   taken.push(extent(x, y, text, anchor));
   const t = el(parent, "text", { x, y, "text-anchor": anchor, "dominant-baseline": "central" }, cls);
-  t.textContent = text;
+  t.text = text;
 }
 
 // A point's label: above on the right, else above on the left, below, or beside, whichever is
@@ -109,8 +159,8 @@ function ticks(min, max, want) {
   return out;
 }
 
-function hatch(svg, defs) {
-  const id = `fig-hatch-${++serial}`;
+function hatch(number, defs) {
+  const id = `fig-hatch-${number}`;
   const p = el(defs, "pattern", { id, width: 6, height: 6, patternUnits: "userSpaceOnUse", patternTransform: "rotate(45)" });
   el(p, "rect", { width: 6, height: 6 }, "fig-hatch-bg");
   el(p, "line", { x1: 0, y1: 0, x2: 0, y2: 6 }, "fig-hatch");
@@ -119,12 +169,12 @@ function hatch(svg, defs) {
 
 function draw(svg, text, frame) {
   taken = [];
-  while (svg.firstChild) svg.firstChild.remove();
   const cmds = text.split(/\r?\n/).map(parseLine).filter(Boolean);
   const view = cmds.find((c) => c.name === "view" && c.nums[0] > 0 && c.nums[1] > 0);
   const plot = cmds.find((c) => c.name === "plot" && c.nums[1] > c.nums[0] && c.nums[3] > c.nums[2]);
   const shapes = cmds.filter((c) => !["view", "plot", "xlabel", "ylabel"].includes(c.name));
   if ((!view && !plot) || !shapes.length || !(frame?.width > 0)) {
+    svg.replaceChildren();
     svg.setAttribute("hidden", "");
     svg.removeAttribute("viewBox");
     return;
@@ -148,18 +198,22 @@ function draw(svg, text, frame) {
     map = (x, y) => [pad + x * s, pad + y * s];
   }
   svg.setAttribute("viewBox", `0 0 ${WIDTH} ${round(height)}`);
-  const defs = el(svg, "defs", {});
+  // The ids stay the svg's own from one drawing to the next.
+  if (!ids.has(svg)) ids.set(svg, [++serial, ++serial]);
+  const [hatchId, clipId] = ids.get(svg);
+  const root = { children: [] };
+  const defs = el(root, "defs", {});
   let fill = null;
-  const hatchFill = () => (fill ??= hatch(svg, defs));
-  let shapesLayer = svg;
+  const hatchFill = () => (fill ??= hatch(hatchId, defs));
+  let shapesLayer = root;
   if (plot) {
-    drawAxes(svg, plot.nums, box, map, cmds);
-    const id = `fig-clip-${++serial}`;
+    drawAxes(root, plot.nums, box, map, cmds);
+    const id = `fig-clip-${clipId}`;
     const clip = el(defs, "clipPath", { id });
     el(clip, "rect", { x: box.l, y: box.t, width: box.r - box.l, height: box.b - box.t });
-    shapesLayer = el(svg, "g", { "clip-path": `url(#${id})` });
+    shapesLayer = el(root, "g", { "clip-path": `url(#${id})` });
   }
-  const labels = el(svg, "g", {});  // labels above every shape
+  const labels = el(root, "g", {});  // labels above every shape
   const points = [];
   for (const c of shapes) {
     const cls = `fig-${c.cls}`;
@@ -186,10 +240,10 @@ function draw(svg, text, frame) {
       const a = map(n[0], n[1]), b = map(n[0] + n[2], n[1]);
       el(shapesLayer, "circle", { cx: a[0], cy: a[1], r: Math.abs(b[0] - a[0]), ...(c.cls === "fill" ? { fill: hatchFill() } : {}) }, cls);
     } else if (c.name === "dim") {
-      drawDim(svg, labels, map(n[0], n[1]), map(n[2], n[3]), c.label);
+      drawDim(root, labels, map(n[0], n[1]), map(n[2], n[3]), c.label);
     } else if (c.name === "point") {
       const [x, y] = map(n[0], n[1]);
-      el(svg, "circle", { cx: x, cy: y, r: 3.5 }, `fig-dot ${cls}`);
+      el(root, "circle", { cx: x, cy: y, r: 3.5 }, `fig-dot ${cls}`);
       points.push([x, y, c.label]);
     } else if (c.name === "text") {
       const [x, y] = map(n[0], n[1]);
@@ -197,7 +251,9 @@ function draw(svg, text, frame) {
     }
   }
   for (const [x, y, text] of points) pointLabel(labels, x, y, text, WIDTH, height);
-  svg.appendChild(labels);
+  root.children.splice(root.children.indexOf(labels), 1);
+  root.children.push(labels);
+  patch(svg, root.children);
   svg.dataset.height = round(height);
   if (stylesIn) fit(svg);
 }
@@ -205,19 +261,19 @@ function draw(svg, text, frame) {
 // A dimension line with arrowheads at both ends (outside the ends when the line is too short
 // for them) and its label beside the middle, on the left of the way from the first end to the
 // second as drawn: left to right puts it above, top to bottom on the right.
-function drawDim(svg, labels, a, b, text) {
+function drawDim(parent, labels, a, b, text) {
   const dx = b[0] - a[0], dy = b[1] - a[1], len = Math.hypot(dx, dy);
   if (len < 1) return;
   const ux = dx / len, uy = dy / len;
   if (len >= 2.6 * ARROW) {
-    el(svg, "line", { x1: a[0], y1: a[1], x2: b[0], y2: b[1] }, "fig-dim");
-    head(svg, a, -dx, -dy, "fig-dim-head");
-    head(svg, b, dx, dy, "fig-dim-head");
+    el(parent, "line", { x1: a[0], y1: a[1], x2: b[0], y2: b[1] }, "fig-dim");
+    head(parent, a, -dx, -dy, "fig-dim-head");
+    head(parent, b, dx, dy, "fig-dim-head");
   } else {
     const out = ARROW + 6;
-    el(svg, "line", { x1: a[0] - ux * out, y1: a[1] - uy * out, x2: b[0] + ux * out, y2: b[1] + uy * out }, "fig-dim");
-    head(svg, a, dx, dy, "fig-dim-head");
-    head(svg, b, -dx, -dy, "fig-dim-head");
+    el(parent, "line", { x1: a[0] - ux * out, y1: a[1] - uy * out, x2: b[0] + ux * out, y2: b[1] + uy * out }, "fig-dim");
+    head(parent, a, dx, dy, "fig-dim-head");
+    head(parent, b, -dx, -dy, "fig-dim-head");
   }
   const nx = uy, ny = -ux;  // the left-hand normal in y-down coordinates
   const mx = (a[0] + b[0]) / 2, my = (a[1] + b[1]) / 2;
@@ -226,8 +282,8 @@ function drawDim(svg, labels, a, b, text) {
   label(labels, mx + nx * (side ? 6 : 10), my + ny * (side ? 6 : 10), text, anchor);
 }
 
-function drawAxes(svg, [x0, x1, y0, y1], box, map, cmds) {
-  const g = el(svg, "g", {});
+function drawAxes(parent, [x0, x1, y0, y1], box, map, cmds) {
+  const g = el(parent, "g", {});
   for (const t of ticks(x0, x1, 4)) {
     const [x] = map(t.v, y0);
     el(g, "line", { x1: x, y1: box.t, x2: x, y2: box.b }, "fig-grid");

@@ -40,12 +40,16 @@ function summaryOf(main) {
     value.className = "ev-answer-value";
     item.append(caption, value);
     bar.append(item);
-    return { output, value };
+    return { output, value, shown: null };
   });
-  // The number in bold, its unit after it in the caption's size.
+  // The number in bold, its unit after it in the caption's size; an answer whose text has not
+  // changed is left as it is (most updates change a few of them, or none).
   const update = () => {
-    for (const { output, value } of items) {
+    for (const item of items) {
+      const { output, value } = item;
       const text = shownText(output);
+      if (text === item.shown) continue;
+      item.shown = text;
       const space = text.indexOf(" ");
       if (space > 0 && /\d/.test(text[space - 1])) {
         const unit = document.createElement("span");
