@@ -22,6 +22,11 @@ struct FigurePoint {
 // "-2.5"); minus zero is "0". Not meant for values that are not finite.
 std::string FigureNumber(double value);
 
+// Appends a point of a line as the figure text writes it (" x y") and returns true; appends
+// nothing and returns false when a coordinate is not finite. For a curve whose text is kept and
+// drawn again (FigureText::LinePoints).
+bool AppendFigurePoint(std::string& text, const FigurePoint& point);
+
 class FigureText {
  public:
   FigureText& View(double width, double height);
@@ -31,6 +36,9 @@ class FigureText {
   // Two or more points; fewer write nothing.
   FigureText& Line(std::string_view cls, std::span<const FigurePoint> points);
   FigureText& Line(std::string_view cls, std::initializer_list<FigurePoint> points);
+  // A line through `count` points written by AppendFigurePoint, `points` their text; fewer
+  // than two write nothing.
+  FigureText& LinePoints(std::string_view cls, std::string_view points, size_t count);
   // Three or more points; fewer write nothing.
   FigureText& Area(std::string_view cls, std::span<const FigurePoint> points);
   FigureText& Area(std::string_view cls, std::initializer_list<FigurePoint> points);
