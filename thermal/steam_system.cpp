@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "steam/recent.h"
 #include "thermal/tables.h"
 
 namespace engcalc::steam_system {
@@ -89,6 +90,13 @@ Or<Saturation> SaturationOf(Input pressureInput, double p, int inlet = 0) {
   return {*sat, {}};
 }
 
+// IF97's state at (p, T), the last few kept: a balance recomputed after one input changed asks
+// again for the states of the streams whose inputs did not (the same state, to the last bit).
+std::optional<State> StateAtPT(double p, double T) {
+  thread_local if97::detail::Recent<std::optional<State>, 8> recent;
+  return recent.Get(p, T, [&] { return if97::FromPT(p, T); });
+}
+
 Or<State> StateOf(std::optional<State> state, Input input, int inlet = 0) {
   if (!state) return {{}, Fail(input, Rule::OutsideFormulation, std::nullopt, inlet)};
   return {*state, {}};
@@ -104,7 +112,7 @@ Or<State> Water(Input temperatureInput, double p, double T, int inlet = 0) {
   }
   const Range range{kTmin, top, true, false};
   if (!range.Contains(T)) return {{}, Fail(temperatureInput, T >= top ? Rule::NotWater : Rule::OutOfRange, range, inlet)};
-  return StateOf(if97::FromPT(p, T), temperatureInput, inlet);
+  return StateOf(StateAtPT(p, T), temperatureInput, inlet);
 }
 
 // Steam at (p, T) above the saturation temperature of its pressure (at Tc or more from pc on,
@@ -119,7 +127,7 @@ Or<State> Superheated(Input temperatureInput, double p, double T, int inlet = 0)
   if (!range.Contains(T)) {
     return {{}, Fail(temperatureInput, T <= range.low ? Rule::NotSuperheated : Rule::OutOfRange, range, inlet)};
   }
-  return StateOf(if97::FromPT(p, T), temperatureInput, inlet);
+  return StateOf(StateAtPT(p, T), temperatureInput, inlet);
 }
 
 // Wet steam of dryness x at p (below the critical pressure).
@@ -365,7 +373,7 @@ ValveBalance BalanceValve(const ValveInputs& in) {
   }
   const Or<State> water = Water(Input::WaterTemperature, in.waterPressure, in.waterTemperature);
   if (water.error) return Failed<B>(water.error);
-  const Or<State> target = StateOf(if97::FromPT(in.outletPressure, in.targetTemperature), Input::TargetTemperature);
+  const Or<State> target = StateOf(StateAtPT(in.outletPressure, in.targetTemperature), Input::TargetTemperature);
   if (target.error) return Failed<B>(target.error);
   const double ht = target.value.h;
   const double hw = water.value.h;
@@ -399,7 +407,7 @@ HeaderBalance BalanceHeader(const HeaderInputs& in) {
       case HeaderInletState::AtTemperature: {
         const Range tRange{kTmin, MaxTemperature(p)};
         if (Error e = Check(Input::InletiTemperature, inlet.temperature, tRange, i)) return Failed<B>(e);
-        state = StateOf(if97::FromPT(p, inlet.temperature), Input::InletiTemperature, i);
+        state = StateOf(StateAtPT(p, inlet.temperature), Input::InletiTemperature, i);
         break;
       }
       case HeaderInletState::SaturatedSteam: state = SaturatedSteam(Input::InletiPressure, p, i); break;

@@ -145,7 +145,7 @@ class Writer : public steam_screen::UnitConversions {
   std::string_view DifferenceUnit() const { return temperature_.perKelvin == 1.0 ? "K" : temperature_.caption; }
 
   std::string With(double value, std::string_view unit) const {
-    return unit.empty() ? Number(value) : Number(value) + " " + std::string(unit);
+    return unit.empty() ? Number(value) : steam_screen::WithUnit(Number(value), unit);
   }
 
   // A limit as a message writes it, in the selected unit and rounded toward the inside: the
@@ -165,7 +165,7 @@ class Writer : public steam_screen::UnitConversions {
       previous = std::move(candidate);
     }
     const std::string_view unit = UnitOf(kind);
-    return unit.empty() ? text : text + " " + std::string(unit);
+    return unit.empty() ? text : steam_screen::WithUnit(std::move(text), unit);
   }
 
   // "from 0 % to below 100 %", "above 0 kg/h", "above 183.3389 °C and up to 800 °C".
