@@ -255,26 +255,27 @@ constexpr Named kNames[] = {
 // the number as read, in the selected unit.
 class Fields {
  public:
+  static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   enum class Status { Number, Empty, Unreadable };
 
-  explicit Fields(const Writer& w) : w_(w) {}
+  explicit Fields(const Writer& w) : w_(w) { entries_.reserve(24); }  // every screen's fields, one allocation
 
   // The value in the balances' unit; NaN when the text is empty or no number (the balance then
   // stops at it as out of range, in layout order, and the message says which it was).
   double Read(Input input, std::string_view text, int inlet = 0) {
-    Entry e{input, inlet, Status::Number, std::nan("")};
+    Entry e{input, inlet, Status::Number, kNaN};
     if (text.empty()) {
       e.status = Status::Empty;
     } else {
       try {
         e.typed = ParseNumberDouble(text, w_.format());
       } catch (const ParseError&) {
-        e.typed = std::nan("");
+        e.typed = kNaN;
       }
       if (std::isnan(e.typed)) e.status = Status::Unreadable;
     }
     entries_.push_back(e);
-    return e.status == Status::Number ? w_.FromUnit(KindOf(input), e.typed) : std::nan("");
+    return e.status == Status::Number ? w_.FromUnit(KindOf(input), e.typed) : kNaN;
   }
   // The same for an input that may be left empty: nothing then.
   std::optional<double> Optional(Input input, std::string_view text, int inlet = 0) {
@@ -294,7 +295,7 @@ class Fields {
     for (const Entry& e : entries_) {
       if (e.input == input && e.inlet == inlet) return e.typed;
     }
-    return std::nan("");
+    return kNaN;
   }
 
  private:
