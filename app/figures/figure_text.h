@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engcalc {
 
@@ -53,7 +54,14 @@ class FigureText {
   FigureText& Point(std::string_view cls, double x, double y, std::string_view label);
   FigureText& Text(double x, double y, std::string_view label);
 
-  const std::string& str() const { return text_; }
+  // Room for a text of `size` characters, for a caller that knows about how long it will be.
+  FigureText& Reserve(size_t size) {
+    text_.reserve(size);
+    return *this;
+  }
+
+  const std::string& str() const& { return text_; }
+  std::string str() && { return std::move(text_); }
 
  private:
   // Starts a command at the end of the text; Finish ends its line, or takes it back out when a

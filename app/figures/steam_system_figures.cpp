@@ -1,6 +1,7 @@
 #include "app/figures/steam_system_figures.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/figures/figure_text.h"
 
@@ -14,6 +15,10 @@ std::string HsDiagramFigure(const steam_system_screen::HsDiagram& d, std::string
     return "";
   }
   FigureText text;
+  // The curves' texts, then room for the captions, the expansion and its labelled points.
+  text.Reserve(d.liquid.points.size() + d.vapour.points.size() + d.inletIsobar.points.size() +
+               d.outletIsobar.points.size() + sCaption.size() + hCaption.size() + inletLabel.size() +
+               outletLabel.size() + 400);
   text.Plot(d.sMin, d.sMax, d.hMin, d.hMax).XLabel(sCaption).YLabel(hCaption);
   text.LinePoints("sat", d.liquid.points, d.liquid.count).LinePoints("sat", d.vapour.points, d.vapour.count);
   text.LinePoints("isobar", d.inletIsobar.points, d.inletIsobar.count);
@@ -24,7 +29,7 @@ std::string HsDiagramFigure(const steam_system_screen::HsDiagram& d, std::string
   text.Point("state", d.inlet.s, d.inlet.h, inletLabel);
   if (!same) text.Point("peak", d.isentropic.s, d.isentropic.h, "isentropic");
   text.Point("range", d.outlet.s, d.outlet.h, outletLabel);
-  return text.str();
+  return std::move(text).str();
 }
 
 }  // namespace engcalc

@@ -2,6 +2,7 @@
 // over it.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/figures/figure_bounds.h"
 #include "app/figures/figure_text.h"
@@ -77,7 +78,7 @@ TsDiagramBase::TsDiagramBase(const std::vector<TsPoint>& liquid, const std::vect
       }
     }
   }
-  text_ = text.str();
+  text_ = std::move(text).str();
   // The pressure beside the isobar's hot end, which has no dot: a dot there would read as a
   // second state.
   if (!bar.empty() && !isobarLabel.empty()) {
