@@ -94,6 +94,11 @@ void DeclaredScreen::Bind(Binder& b) {
   for (size_t i = 0; i < count; ++i) {
     const RowSpec& row = RowAt(i);
     Bound& w = bound_[i];
+    // The screen stays where it is from Bind on (its operations hold `this`), and so do its rows
+    // and members.
+    w.row = &row;
+    const bool shown = row.kind == WidgetKind::Input || row.kind == WidgetKind::Label || row.kind == WidgetKind::Figure;
+    if (row.reads == RowSpec::Reads::Text && shown) w.text = &Text(i);
     switch (row.kind) {
       case WidgetKind::Input:
         b.Widget(row.name, w.input);
@@ -147,13 +152,13 @@ void DeclaredScreen::Frame() {
   if (HasRefreshHook() && RefreshModel()) WriteTexts(false);
   // A figure drawn in the frame is drawn once after the event that changed the model.
   for (size_t i = 0; drawingStale_ && i < bound_.size(); ++i) {
-    if (bound_[i].figure == nullptr || !RowAt(i).runs) continue;
+    if (bound_[i].figure == nullptr || !bound_[i].row->runs) continue;
     Run(i);
-    bound_[i].figure->text = Text(i);
+    bound_[i].figure->text = *bound_[i].text;
   }
   drawingStale_ = false;
   for (size_t i = 0; i < bound_.size(); ++i) {
-    const RowSpec& row = RowAt(i);
+    const RowSpec& row = *bound_[i].row;
     if (row.target.empty() || bound_[i].input == nullptr) continue;
     ApplyPreset(PresetList{presets_[i], CustomIndex(row)}, *bound_[i].list, Number(i), *bound_[i].input, format());
   }
@@ -190,25 +195,26 @@ void DeclaredScreen::Calculate(size_t i) {
 // Fields' texts.
 void DeclaredScreen::ReadChoices() {
   for (size_t i = 0; i < bound_.size(); ++i) {
-    const RowSpec& row = RowAt(i);
-    if (row.reads == RowSpec::Reads::Index) SetIndex(i, bound_[i].list->value);
-    if (row.reads == RowSpec::Reads::Text && row.kind == WidgetKind::Input) Text(i) = bound_[i].input->text;
+    const Bound& b = bound_[i];
+    if (b.row->reads == RowSpec::Reads::Index) SetIndex(i, b.list->value);
+    if (b.text && b.row->kind == WidgetKind::Input && *b.text != b.input->text) *b.text = b.input->text;
   }
 }
 
 void DeclaredScreen::WriteTexts(bool figuresOnly) {
-  for (size_t i = 0; i < bound_.size(); ++i) {
-    if (RowAt(i).reads != RowSpec::Reads::Text) continue;
-    if (bound_[i].label && !figuresOnly) bound_[i].label->text = Text(i);
-    if (bound_[i].figure && !RowAt(i).runs) bound_[i].figure->text = Text(i);
+  for (const Bound& b : bound_) {
+    if (!b.text) continue;
+    if (b.label && !figuresOnly) b.label->text = *b.text;
+    if (b.figure && !b.row->runs) b.figure->text = *b.text;
   }
 }
 
 void DeclaredScreen::MarkFields() {
   const FieldProblem problem = ModelProblem();
-  for (size_t i = 0; i < bound_.size(); ++i) {
-    if (RowAt(i).kind != WidgetKind::Input || bound_[i].input == nullptr) continue;
-    bound_[i].input->problem = RowAt(i).name == problem.input && !problem.input.empty() ? problem.message : "";
+  for (const Bound& b : bound_) {
+    if (b.row->kind != WidgetKind::Input || b.input == nullptr) continue;
+    const std::string_view shown = b.row->name == problem.input && !problem.input.empty() ? problem.message : "";
+    if (b.input->problem != shown) b.input->problem = shown;
   }
 }
 

@@ -359,6 +359,8 @@ class DeclaredScreen : public ScreenController {
 
  private:
   struct Bound {
+    const RowSpec* row = nullptr;  // RowAt(i), resolved once at Bind
+    std::string* text = nullptr;   // Text(i) for a row that reads a text, resolved once at Bind
     InputField* input = nullptr;
     Label* label = nullptr;
     Dropdown* list = nullptr;

@@ -33,7 +33,7 @@ class Writer : public UnitConversions {
       : UnitConversions(kPressureUnitTable[units.pressureUnit], kTemperatureUnitTable[units.temperatureUnit],
                         kEnergyUnitTable[units.energyUnit], format) {}
 
-  std::string With(double value, std::string_view unit) const { return Number(value) + " " + std::string(unit); }
+  std::string With(double value, std::string_view unit) const { return WithUnit(Number(value), unit); }
   std::string Pressure(double mpa) const { return With(PressureToUnit(mpa), PressureUnit()); }
 
   // A limit of a range as a message writes it, rounded toward the inside: the display rule's
@@ -238,12 +238,10 @@ std::optional<State> CriticalMixture(double x) {
 // unit's conversion (373.946 °C, 22064 kPa).
 bool IsCritical(double value, double critical) { return std::fabs(value - critical) <= 1e-12 * critical; }
 
-// The call that gives the transport properties of the state solved: keyed by the same numbers
-// as the state's own call, so that they are that state's (none for wet steam or the critical
-// point, where the conductivity has no finite value).
+// Whether the state solved has transport properties to show: it came from FromPT, FromPH or
+// FromPS (not for wet steam or the critical point, where the conductivity has no finite value).
 struct TransportKey {
-  std::optional<if97::Transport> (*call)(double, double) = nullptr;
-  double a = 0, b = 0;
+  bool given = false;
 };
 
 std::optional<State> FromPressureAndTemperature(const PropertiesInputs& in, const Writer& w, Problem& message,
@@ -269,7 +267,7 @@ std::optional<State> FromPressureAndTemperature(const PropertiesInputs& in, cons
   if (IsCritical(*p, if97::kCriticalPressure) && IsCritical(*t, if97::kCriticalTemperature)) return CriticalState();
   const std::optional<State> state = if97::FromPT(*p, *t);
   if (!state) message.About("temperature", OutOfRange("temperature", range()));
-  key = {&if97::TransportAtPT, *p, *t};
+  key.given = true;
   return state;
 }
 
@@ -308,7 +306,7 @@ std::optional<State> FromPressureAnd(const PropertiesInputs& in, bool entropy, c
   const std::optional<State> state = solve(w.EnergyFromUnit(r.value));
   if (!state && pressureShown) message.About(what, OutOfRange(what, range()));
   if (!state && !pressureShown) message.About("pressure", TooSmallOrLarge({"pressure"}, {}));
-  key = {entropy ? &if97::TransportAtPS : &if97::TransportAtPH, *p, w.EnergyFromUnit(r.value)};
+  key.given = true;
   return state;
 }
 
@@ -413,8 +411,8 @@ PropertiesAnswers SteamProperties(const PropertiesInputs& in, const NumberFormat
   // The transport properties are checked after the others, so that a message names those
   // first: up to the releases' 1173.15 K; none at the critical point (no key).
   std::vector<Number<A>> transport;
-  if (s.phase != Phase::WetSteam && key.call != nullptr && s.T <= if97::kMaxTransportTemperature) {
-    if (const std::optional<if97::Transport> t = key.call(key.a, key.b)) {
+  if (s.phase != Phase::WetSteam && key.given && s.T <= if97::kMaxTransportTemperature) {
+    if (const std::optional<if97::Transport> t = if97::TransportOf(s)) {
       transport = {
           {&A::viscosity, "viscosity", t->viscosity * 1e3, "mPa·s", true},
           {&A::kinematicViscosity, "kinematic viscosity", t->kinematicViscosity * 1e6, "mm²/s", true},
@@ -547,7 +545,7 @@ std::optional<Inlet> ReadInlet(const PipeFlowInputs& in, const Writer& w, Proble
         in.temperature, "temperature", range, w, [&](double x) { return w.TemperatureFromUnit(x); }, allowed, message);
     if (!t) return std::nullopt;
     const std::optional<State> s = if97::FromPT(*p, *t);
-    const std::optional<if97::Transport> tr = s ? if97::TransportAtPT(*p, *t) : std::nullopt;
+    const std::optional<if97::Transport> tr = s ? if97::TransportOf(*s) : std::nullopt;
     if (!s || !tr) {
       message.About("temperature", OutOfRange("temperature", range()));
       return std::nullopt;

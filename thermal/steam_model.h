@@ -61,6 +61,14 @@ inline constexpr EnergyUnit kEnergyUnitTable[] = {
 
 inline constexpr double kAtmosphere = 0.101325;  // MPa, the zero of a gauge pressure
 
+// A number's text, a blank, then its unit, written into the number's own string.
+inline std::string WithUnit(std::string number, std::string_view unit) {
+  number.reserve(number.size() + 1 + unit.size());
+  number += ' ';
+  number += unit;
+  return number;
+}
+
 // A screen's selected pressure, temperature and energy units: conversions between them and the
 // formulation's (MPa, K, kJ), their captions, and numbers written in the screen's format.
 class UnitConversions {

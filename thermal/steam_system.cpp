@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "steam/recent.h"
 #include "thermal/tables.h"
 
 namespace engcalc::steam_system {
@@ -89,6 +90,20 @@ Or<Saturation> SaturationOf(Input pressureInput, double p, int inlet = 0) {
   return {*sat, {}};
 }
 
+// The saturation temperature at p, the last few kept (a stream's pressure is asked about again
+// on every edit of another input).
+std::optional<double> SaturationTemperatureAt(double p) {
+  thread_local if97::detail::Recent<std::optional<double>, 8> recent;
+  return recent.Get(p, 0.0, [&] { return if97::SaturationTemperature(p); });
+}
+
+// IF97's state at (p, T), the last few kept: a balance recomputed after one input changed asks
+// again for the states of the streams whose inputs did not (the same state, to the last bit).
+std::optional<State> StateAtPT(double p, double T) {
+  thread_local if97::detail::Recent<std::optional<State>, 8> recent;
+  return recent.Get(p, T, [&] { return if97::FromPT(p, T); });
+}
+
 Or<State> StateOf(std::optional<State> state, Input input, int inlet = 0) {
   if (!state) return {{}, Fail(input, Rule::OutsideFormulation, std::nullopt, inlet)};
   return {*state, {}};
@@ -98,13 +113,13 @@ Or<State> StateOf(std::optional<State> state, Input input, int inlet = 0) {
 Or<State> Water(Input temperatureInput, double p, double T, int inlet = 0) {
   double top = kTc;
   if (p < kPc) {
-    const auto ts = if97::SaturationTemperature(p);
+    const auto ts = SaturationTemperatureAt(p);
     if (!ts) return {{}, Fail(temperatureInput, Rule::OutsideFormulation, std::nullopt, inlet)};
     top = *ts;
   }
   const Range range{kTmin, top, true, false};
   if (!range.Contains(T)) return {{}, Fail(temperatureInput, T >= top ? Rule::NotWater : Rule::OutOfRange, range, inlet)};
-  return StateOf(if97::FromPT(p, T), temperatureInput, inlet);
+  return StateOf(StateAtPT(p, T), temperatureInput, inlet);
 }
 
 // Steam at (p, T) above the saturation temperature of its pressure (at Tc or more from pc on,
@@ -112,14 +127,14 @@ Or<State> Water(Input temperatureInput, double p, double T, int inlet = 0) {
 Or<State> Superheated(Input temperatureInput, double p, double T, int inlet = 0) {
   Range range{kTc, MaxTemperature(p), true, true};
   if (p < kPc) {
-    const auto ts = if97::SaturationTemperature(p);
+    const auto ts = SaturationTemperatureAt(p);
     if (!ts) return {{}, Fail(temperatureInput, Rule::OutsideFormulation, std::nullopt, inlet)};
     range = Range{*ts, MaxTemperature(p), false, true};
   }
   if (!range.Contains(T)) {
     return {{}, Fail(temperatureInput, T <= range.low ? Rule::NotSuperheated : Rule::OutOfRange, range, inlet)};
   }
-  return StateOf(if97::FromPT(p, T), temperatureInput, inlet);
+  return StateOf(StateAtPT(p, T), temperatureInput, inlet);
 }
 
 // Wet steam of dryness x at p (below the critical pressure).
@@ -146,7 +161,7 @@ Or<State> SteamOf(SteamState state, double p, double T, double x) {
 // The superheat of a single-phase state below the critical pressure, if it is superheated.
 std::optional<double> SuperheatOf(const State& s) {
   if (s.phase != Phase::SuperheatedSteam || !(s.p < kPc)) return std::nullopt;
-  const auto ts = if97::SaturationTemperature(s.p);
+  const auto ts = SaturationTemperatureAt(s.p);
   if (!ts) return std::nullopt;
   return s.T - *ts;
 }
@@ -353,7 +368,7 @@ ValveBalance BalanceValve(const ValveInputs& in) {
   b.outletFlow = in.flow;
   if (!in.desuperheat) return b;
 
-  const auto ts = if97::SaturationTemperature(in.outletPressure);
+  const auto ts = SaturationTemperatureAt(in.outletPressure);
   if (!ts) return Failed<B>(Fail(Input::OutletPressure, Rule::OutsideFormulation));
   const Range targetRange{*ts, b.valveTemperature, false, false};
   if (!targetRange.Contains(in.targetTemperature)) {
@@ -365,7 +380,7 @@ ValveBalance BalanceValve(const ValveInputs& in) {
   }
   const Or<State> water = Water(Input::WaterTemperature, in.waterPressure, in.waterTemperature);
   if (water.error) return Failed<B>(water.error);
-  const Or<State> target = StateOf(if97::FromPT(in.outletPressure, in.targetTemperature), Input::TargetTemperature);
+  const Or<State> target = StateOf(StateAtPT(in.outletPressure, in.targetTemperature), Input::TargetTemperature);
   if (target.error) return Failed<B>(target.error);
   const double ht = target.value.h;
   const double hw = water.value.h;
@@ -399,7 +414,7 @@ HeaderBalance BalanceHeader(const HeaderInputs& in) {
       case HeaderInletState::AtTemperature: {
         const Range tRange{kTmin, MaxTemperature(p)};
         if (Error e = Check(Input::InletiTemperature, inlet.temperature, tRange, i)) return Failed<B>(e);
-        state = StateOf(if97::FromPT(p, inlet.temperature), Input::InletiTemperature, i);
+        state = StateOf(StateAtPT(p, inlet.temperature), Input::InletiTemperature, i);
         break;
       }
       case HeaderInletState::SaturatedSteam: state = SaturatedSteam(Input::InletiPressure, p, i); break;
@@ -517,7 +532,7 @@ TurbineBalance BalanceTurbine(const TurbineInputs& in) {
     if (!(efficiency > 0 && efficiency <= 100)) {
       // The measured temperatures that give 0 < η <= 100 %: from the isentropic outlet's (or
       // the outlet's saturation, when that is wet) up to the throttled state's, not included.
-      const auto ts = if97::SaturationTemperature(in.outletPressure);
+      const auto ts = SaturationTemperatureAt(in.outletPressure);
       double low = ts.value_or(kTmin);
       bool lowIncluded = false;
       if (isentropic.value.phase != Phase::WetSteam) {

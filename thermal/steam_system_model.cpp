@@ -1,12 +1,17 @@
 #include "thermal/steam_system_model.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "app/figures/figure_text.h"
 #include "app/figures/steam_system_figures.h"
 #include "core/number_rules.h"
 #include "thermal/tables.h"
@@ -140,7 +145,7 @@ class Writer : public steam_screen::UnitConversions {
   std::string_view DifferenceUnit() const { return temperature_.perKelvin == 1.0 ? "K" : temperature_.caption; }
 
   std::string With(double value, std::string_view unit) const {
-    return unit.empty() ? Number(value) : Number(value) + " " + std::string(unit);
+    return unit.empty() ? Number(value) : steam_screen::WithUnit(Number(value), unit);
   }
 
   // A limit as a message writes it, in the selected unit and rounded toward the inside: the
@@ -160,7 +165,7 @@ class Writer : public steam_screen::UnitConversions {
       previous = std::move(candidate);
     }
     const std::string_view unit = UnitOf(kind);
-    return unit.empty() ? text : text + " " + std::string(unit);
+    return unit.empty() ? text : steam_screen::WithUnit(std::move(text), unit);
   }
 
   // "from 0 % to below 100 %", "above 0 kg/h", "above 183.3389 °C and up to 800 °C".
@@ -250,26 +255,27 @@ constexpr Named kNames[] = {
 // the number as read, in the selected unit.
 class Fields {
  public:
+  static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   enum class Status { Number, Empty, Unreadable };
 
-  explicit Fields(const Writer& w) : w_(w) {}
+  explicit Fields(const Writer& w) : w_(w) { entries_.reserve(24); }  // every screen's fields, one allocation
 
   // The value in the balances' unit; NaN when the text is empty or no number (the balance then
   // stops at it as out of range, in layout order, and the message says which it was).
   double Read(Input input, std::string_view text, int inlet = 0) {
-    Entry e{input, inlet, Status::Number, std::nan("")};
+    Entry e{input, inlet, Status::Number, kNaN};
     if (text.empty()) {
       e.status = Status::Empty;
     } else {
       try {
         e.typed = ParseNumberDouble(text, w_.format());
       } catch (const ParseError&) {
-        e.typed = std::nan("");
+        e.typed = kNaN;
       }
       if (std::isnan(e.typed)) e.status = Status::Unreadable;
     }
     entries_.push_back(e);
-    return e.status == Status::Number ? w_.FromUnit(KindOf(input), e.typed) : std::nan("");
+    return e.status == Status::Number ? w_.FromUnit(KindOf(input), e.typed) : kNaN;
   }
   // The same for an input that may be left empty: nothing then.
   std::optional<double> Optional(Input input, std::string_view text, int inlet = 0) {
@@ -289,7 +295,7 @@ class Fields {
     for (const Entry& e : entries_) {
       if (e.input == input && e.inlet == inlet) return e.typed;
     }
-    return std::nan("");
+    return kNaN;
   }
 
  private:
@@ -735,13 +741,145 @@ const steam_screen::SaturationBranches<HsPoint>& SaturationCurve() {
   return curve;
 }
 
+// The points of a curve written once as the figure text writes them: point k's text from at[k]
+// to at[k + 1], empty for a point that is not finite. A diagram's line is then a run of it.
+class WrittenPoints {
+ public:
+  void Add(const HsPoint& p) {
+    count_.push_back(count_.back() + AppendFigurePoint(text_, {p.s, p.h}));
+    at_.push_back(text_.size());
+  }
+  size_t size() const { return at_.size() - 1; }
+  // Points first to last - 1.
+  HsLine Run(size_t first, size_t last) const {
+    if (first >= last) return {};
+    return {text_.substr(at_[first], at_[last] - at_[first]), count_[last] - count_[first]};
+  }
+
+ private:
+  std::string text_;
+  std::vector<size_t> at_{0}, count_{0};  // count_[k]: the finite points before point k
+};
+
+// Per energy unit (its index), the saturation curve's branches scaled and written once.
+struct WrittenCurve {
+  WrittenPoints liquid, vapour;
+};
+const WrittenCurve& WrittenSaturation(size_t unit) {
+  thread_local std::array<std::optional<WrittenCurve>, std::size(kEnergyUnitTable)> written;
+  if (!written[unit]) {
+    const double kj = kEnergyUnitTable[unit].kj;
+    WrittenCurve& w = written[unit].emplace();
+    for (const HsPoint& p : SaturationCurve().liquid) w.liquid.Add({p.s / kj, p.h / kj});
+    for (const HsPoint& p : SaturationCurve().vapour) w.vapour.Add({p.s / kj, p.h / kj});
+  }
+  return *written[unit];
+}
+
+// A step of the isobars' grid of entropies: 1, 2 or 5 times a power of ten (kJ/(kg·K)), each
+// numbered; the grid's points are whole multiples of it. (A decimal step, rather than a power of
+// two, keeps the points' six-digit texts off exact halves, which take the figure text's slow path.)
+struct GridStep {
+  int number;  // 3 * (the power of ten) + 0, 1 or 2
+  double size;
+};
+
+// The widest step with at least `steps` of them across `width` (positive and finite).
+GridStep StepAcross(double width, int steps) {
+  constexpr double kMantissas[] = {1, 2, 5};
+  int power = static_cast<int>(std::floor(std::log10(width / steps)));
+  for (;;) {
+    for (int k = 2; k >= 0; --k) {
+      const double size = kMantissas[k] * std::pow(10.0, power);
+      if (width / size >= steps) return {3 * power + k, size};
+    }
+    --power;
+  }
+}
+
+// Isobars sampled at the points of a grid of entropies and written in an energy unit, a run of
+// points kept for each of the last few pressures, steps and units: an edit that moves the
+// window but keeps the pressure computes only the points that came into view. A point that IF97
+// has no state for is left out.
+class IsobarSamples {
+ public:
+  // The isobar of pressure p at the grid's points `first` to `last`.
+  HsLine Get(double p, const GridStep& step, size_t unit, int64_t first, int64_t last) {
+    Run* run = nullptr;
+    for (Run& r : runs_) {
+      if (r.used != 0 && r.p == p && r.step == step.number && r.unit == unit) run = &r;
+    }
+    if (run && std::max(last, run->first + static_cast<int64_t>(run->h.size()) - 1) - std::min(first, run->first) >=
+                   kMaxRun) {
+      run->used = 0;  // too far from what is kept: start again
+      run = nullptr;
+    }
+    if (!run) {
+      run = &runs_[0];
+      for (Run& r : runs_) {
+        if (r.used < run->used) run = &r;
+      }
+      *run = Run{p, step.number, unit, first, {}, {}, 0};
+    }
+    const auto sample = [&](int64_t i) {
+      const auto st = if97::FromPS(p, static_cast<double>(i) * step.size);
+      return st ? st->h : std::numeric_limits<double>::quiet_NaN();
+    };
+    const double kj = kEnergyUnitTable[unit].kj;
+    const auto write = [&](WrittenPoints& into, int64_t i, double h) {
+      into.Add({static_cast<double>(i) * step.size / kj, h / kj});
+    };
+    // Grown at either end to hold [first, last]; at the front, written again.
+    if (first < run->first) {
+      std::vector<double> h;
+      for (int64_t i = first; i < run->first; ++i) h.push_back(sample(i));
+      run->h.insert(run->h.begin(), h.begin(), h.end());
+      run->first = first;
+      run->written = WrittenPoints();
+      for (size_t k = 0; k < run->h.size(); ++k) write(run->written, first + static_cast<int64_t>(k), run->h[k]);
+    }
+    for (int64_t i = run->first + static_cast<int64_t>(run->h.size()); i <= last; ++i) {
+      run->h.push_back(sample(i));
+      write(run->written, i, run->h.back());
+    }
+    run->used = ++clock_;
+    return run->written.Run(static_cast<size_t>(first - run->first), static_cast<size_t>(last + 1 - run->first));
+  }
+
+ private:
+  static constexpr int64_t kMaxRun = 512;
+  struct Run {
+    double p = 0;
+    int step = 0;
+    size_t unit = 0;
+    int64_t first = 0;
+    std::vector<double> h;  // kJ/kg, NaN where IF97 has no state
+    WrittenPoints written;
+    uint64_t used = 0;  // when it was last asked for; 0: empty
+  };
+  std::array<Run, 6> runs_;
+  uint64_t clock_ = 0;
+};
+
+// The isobar of pressure p across the window [sMin, sMax] (kJ/(kg·K)), written in the energy
+// unit: 24 to 60 steps of the grid across it, from the grid's point at or below sMin to the one at
+// or above sMax.
+HsLine IsobarAcross(double p, double sMin, double sMax, size_t unit) {
+  thread_local IsobarSamples samples;
+  if (!std::isfinite(sMin) || !std::isfinite(sMax) || !(sMax > sMin)) return {};
+  const GridStep step = StepAcross(sMax - sMin, 24);
+  return samples.Get(p, step, unit, static_cast<int64_t>(std::floor(sMin / step.size)),
+                     static_cast<int64_t>(std::ceil(sMax / step.size)));
+}
+
 }  // namespace
 
 HsDiagram HsDiagramOf(const TurbineAnswers& answers, int64_t energyUnit) {
   HsDiagram d;
   if (!answers.message.empty() || answers.outletPhase.empty()) return d;
   const steam_system::TurbineBalance& r = answers.balance;
-  const double kj = Within(energyUnit, kEnergyUnitTable) ? kEnergyUnitTable[energyUnit].kj : 1.0;
+  const size_t unit = Within(energyUnit, kEnergyUnitTable) ? static_cast<size_t>(energyUnit) : 0;
+  const double kj = kEnergyUnitTable[unit].kj;
   // The window in kJ: the expansion with room around it, and down to the saturation line
   // below the outlet when that is not far.
   const double s0 = std::min(r.inletEntropy, r.outletEntropy), s1 = std::max(r.inletEntropy, r.outletEntropy);
@@ -760,20 +898,23 @@ HsDiagram HsDiagramOf(const TurbineAnswers& answers, int64_t energyUnit) {
     if ((a.s - s) * (b.s - s) <= 0 && a.s != b.s) below = a.h + (b.h - a.h) * (s - a.s) / (b.s - a.s);
   }
   if (below < hMin && below > h0 - 3 * dh) hMin = below - 0.1 * dh;
+  // Each branch from its first point in the window (with room around it) to its last.
   const auto inWindow = [&](const HsPoint& p) { return p.s >= sMin - ds && p.s <= sMax + ds; };
+  const auto shown = [&](const std::vector<HsPoint>& branch, const WrittenPoints& written) {
+    size_t first = branch.size(), last = 0;
+    for (size_t k = 0; k < branch.size(); ++k) {
+      if (!inWindow(branch[k])) continue;
+      first = std::min(first, k);
+      last = k + 1;
+    }
+    return written.Run(first, last);
+  };
+  const WrittenCurve& written = WrittenSaturation(unit);
+  d.liquid = shown(curve.liquid, written.liquid);
+  d.vapour = shown(curve.vapour, written.vapour);
+  d.inletIsobar = IsobarAcross(answers.inletPressure, sMin, sMax, unit);
+  d.outletIsobar = IsobarAcross(answers.outletPressure, sMin, sMax, unit);
   const auto scaled = [&](HsPoint p) { return HsPoint{p.s / kj, p.h / kj}; };
-  for (const HsPoint& p : curve.liquid) {
-    if (inWindow(p)) d.liquid.push_back(scaled(p));
-  }
-  for (const HsPoint& p : curve.vapour) {
-    if (inWindow(p)) d.vapour.push_back(scaled(p));
-  }
-  constexpr int kSteps = 32;
-  for (int i = 0; i <= kSteps; ++i) {
-    const double s = sMin + (sMax - sMin) * i / kSteps;
-    if (const auto st = if97::FromPS(answers.inletPressure, s)) d.inletIsobar.push_back(scaled({s, st->h}));
-    if (const auto st = if97::FromPS(answers.outletPressure, s)) d.outletIsobar.push_back(scaled({s, st->h}));
-  }
   d.inlet = scaled({r.inletEntropy, r.inletEnthalpy});
   d.outlet = scaled({r.outletEntropy, r.outletEnthalpy});
   d.isentropic = scaled({r.inletEntropy, r.isentropicEnthalpy});

@@ -155,13 +155,21 @@ TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format);
 
 // The h–s diagram of an expansion, in the selected energy unit (h per kg, s per kg and kelvin):
 // the saturation curve's branches and the two isobars across the window shown, and the three
-// end points. Empty lists when the answers hold no expansion.
+// end points. Empty lines when the answers hold no expansion. The lines come written: their
+// curves are kept written from one edit to the next, so that an edit that keeps the pressures
+// neither computes nor writes them again.
 struct HsPoint {
   double s = 0;
   double h = 0;
 };
+// A line's points as the figure text writes them (AppendFigurePoint, app/figures/figure_text.h),
+// and how many.
+struct HsLine {
+  std::string points;
+  size_t count = 0;
+};
 struct HsDiagram {
-  std::vector<HsPoint> liquid, vapour, inletIsobar, outletIsobar;
+  HsLine liquid, vapour, inletIsobar, outletIsobar;
   HsPoint inlet, outlet, isentropic;
   double sMin = 0, sMax = 0, hMin = 0, hMax = 0;
 };

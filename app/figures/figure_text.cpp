@@ -156,6 +156,18 @@ std::string FigureNumber(double value) {
   return std::string(buffer, static_cast<size_t>(end - buffer));
 }
 
+bool AppendFigurePoint(std::string& text, const FigurePoint& point) {
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+  char buffer[2 * (kMaxNumberLength + 1)];
+  char* end = buffer;
+  *end++ = ' ';
+  end = WriteNumber(point.x, end);
+  *end++ = ' ';
+  end = WriteNumber(point.y, end);
+  text.append(buffer, static_cast<size_t>(end - buffer));
+  return true;
+}
+
 // Each command is written straight into the text; one with a number that is not finite is cut
 // off again at its end.
 void FigureText::Begin(std::string_view command) {
@@ -261,6 +273,15 @@ FigureText& FigureText::Line(std::string_view cls, std::span<const FigurePoint> 
 
 FigureText& FigureText::Line(std::string_view cls, std::initializer_list<FigurePoint> points) {
   return Line(cls, std::span<const FigurePoint>(points.begin(), points.size()));
+}
+
+FigureText& FigureText::LinePoints(std::string_view cls, std::string_view points, size_t count) {
+  if (count < 2) return *this;
+  Begin("line");
+  Word(cls);
+  text_ += points;
+  Finish();
+  return *this;
 }
 
 FigureText& FigureText::Area(std::string_view cls, std::span<const FigurePoint> points) {

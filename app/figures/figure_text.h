@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engcalc {
 
@@ -22,6 +23,11 @@ struct FigurePoint {
 // "-2.5"); minus zero is "0". Not meant for values that are not finite.
 std::string FigureNumber(double value);
 
+// Appends a point of a line as the figure text writes it (" x y") and returns true; appends
+// nothing and returns false when a coordinate is not finite. For a curve whose text is kept and
+// drawn again (FigureText::LinePoints).
+bool AppendFigurePoint(std::string& text, const FigurePoint& point);
+
 class FigureText {
  public:
   FigureText& View(double width, double height);
@@ -31,6 +37,9 @@ class FigureText {
   // Two or more points; fewer write nothing.
   FigureText& Line(std::string_view cls, std::span<const FigurePoint> points);
   FigureText& Line(std::string_view cls, std::initializer_list<FigurePoint> points);
+  // A line through `count` points written by AppendFigurePoint, `points` their text; fewer
+  // than two write nothing.
+  FigureText& LinePoints(std::string_view cls, std::string_view points, size_t count);
   // Three or more points; fewer write nothing.
   FigureText& Area(std::string_view cls, std::span<const FigurePoint> points);
   FigureText& Area(std::string_view cls, std::initializer_list<FigurePoint> points);
@@ -45,7 +54,14 @@ class FigureText {
   FigureText& Point(std::string_view cls, double x, double y, std::string_view label);
   FigureText& Text(double x, double y, std::string_view label);
 
-  const std::string& str() const { return text_; }
+  // Room for a text of `size` characters, for a caller that knows about how long it will be.
+  FigureText& Reserve(size_t size) {
+    text_.reserve(size);
+    return *this;
+  }
+
+  const std::string& str() const& { return text_; }
+  std::string str() && { return std::move(text_); }
 
  private:
   // Starts a command at the end of the text; Finish ends its line, or takes it back out when a

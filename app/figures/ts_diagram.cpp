@@ -2,6 +2,7 @@
 // over it.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/figures/figure_bounds.h"
 #include "app/figures/figure_text.h"
@@ -77,7 +78,7 @@ TsDiagramBase::TsDiagramBase(const std::vector<TsPoint>& liquid, const std::vect
       }
     }
   }
-  text_ = text.str();
+  text_ = std::move(text).str();
   // The pressure beside the isobar's hot end, which has no dot: a dot there would read as a
   // second state.
   if (!bar.empty() && !isobarLabel.empty()) {
@@ -133,7 +134,8 @@ void TsDiagramBase::Label(std::string& text, const Spot& at, const std::vector<s
       const Box b{cx[k], cy[k], cx[k] + w, cy[k] + h};
       if (b.x0 < 0 || b.y0 < 0 || b.x1 > kPlotWidth || b.y1 > kPlotHeight) continue;
       double score = away + 1000 * Crosses(b);
-      for (const Box& o : avoid) score += 100 * Overlap(o, b);
+      // Overlaps only add: a place already no better than the best is not counted further.
+      for (size_t o = 0; o < avoid.size() && (bestScore < 0 || score < bestScore); ++o) score += 100 * Overlap(avoid[o], b);
       if (bestScore < 0 || score < bestScore) {
         best = b;
         bestScore = score;
@@ -153,7 +155,9 @@ void TsDiagramBase::Label(std::string& text, const Spot& at, const std::vector<s
 
 std::string TsDiagramBase::With(const std::vector<TsMark>& marks) const {
   if (empty_) return "";
-  std::string text = text_;
+  std::string text;
+  text.reserve(text_.size() + 160 * marks.size());  // the marks and their labels, mostly without growing
+  text = text_;
   std::vector<Box> avoid = taken_;
   std::vector<const TsMark*> shown;
   for (const TsMark& m : marks) {
