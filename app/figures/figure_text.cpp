@@ -275,6 +275,14 @@ FigureText& FigureText::Line(std::string_view cls, std::initializer_list<FigureP
   return Line(cls, std::span<const FigurePoint>(points.begin(), points.size()));
 }
 
+FigureText& FigureText::Area(std::string_view cls, std::span<const FigurePoint> points) {
+  return Points("area", cls, points, 3);
+}
+
+FigureText& FigureText::Area(std::string_view cls, std::initializer_list<FigurePoint> points) {
+  return Area(cls, std::span<const FigurePoint>(points.begin(), points.size()));
+}
+
 FigureText& FigureText::LinePoints(std::string_view cls, std::string_view points, size_t count) {
   if (count < 2) return *this;
   Begin("line");
@@ -282,14 +290,6 @@ FigureText& FigureText::LinePoints(std::string_view cls, std::string_view points
   text_ += points;
   Finish();
   return *this;
-}
-
-FigureText& FigureText::Area(std::string_view cls, std::span<const FigurePoint> points) {
-  return Points("area", cls, points, 3);
-}
-
-FigureText& FigureText::Area(std::string_view cls, std::initializer_list<FigurePoint> points) {
-  return Area(cls, std::span<const FigurePoint>(points.begin(), points.size()));
 }
 
 FigureText& FigureText::Rect(std::string_view cls, double x, double y, double width, double height) {
