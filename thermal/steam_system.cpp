@@ -90,13 +90,6 @@ Or<Saturation> SaturationOf(Input pressureInput, double p, int inlet = 0) {
   return {*sat, {}};
 }
 
-// The saturation temperature at p, the last few kept (a stream's pressure is asked about again
-// on every edit of another input).
-std::optional<double> SaturationTemperatureAt(double p) {
-  thread_local if97::detail::Recent<std::optional<double>, 8> recent;
-  return recent.Get(p, 0.0, [&] { return if97::SaturationTemperature(p); });
-}
-
 // IF97's state at (p, T), the last few kept: a balance recomputed after one input changed asks
 // again for the states of the streams whose inputs did not (the same state, to the last bit).
 std::optional<State> StateAtPT(double p, double T) {
@@ -113,7 +106,7 @@ Or<State> StateOf(std::optional<State> state, Input input, int inlet = 0) {
 Or<State> Water(Input temperatureInput, double p, double T, int inlet = 0) {
   double top = kTc;
   if (p < kPc) {
-    const auto ts = SaturationTemperatureAt(p);
+    const auto ts = if97::SaturationTemperature(p);
     if (!ts) return {{}, Fail(temperatureInput, Rule::OutsideFormulation, std::nullopt, inlet)};
     top = *ts;
   }
@@ -127,7 +120,7 @@ Or<State> Water(Input temperatureInput, double p, double T, int inlet = 0) {
 Or<State> Superheated(Input temperatureInput, double p, double T, int inlet = 0) {
   Range range{kTc, MaxTemperature(p), true, true};
   if (p < kPc) {
-    const auto ts = SaturationTemperatureAt(p);
+    const auto ts = if97::SaturationTemperature(p);
     if (!ts) return {{}, Fail(temperatureInput, Rule::OutsideFormulation, std::nullopt, inlet)};
     range = Range{*ts, MaxTemperature(p), false, true};
   }
@@ -161,7 +154,7 @@ Or<State> SteamOf(SteamState state, double p, double T, double x) {
 // The superheat of a single-phase state below the critical pressure, if it is superheated.
 std::optional<double> SuperheatOf(const State& s) {
   if (s.phase != Phase::SuperheatedSteam || !(s.p < kPc)) return std::nullopt;
-  const auto ts = SaturationTemperatureAt(s.p);
+  const auto ts = if97::SaturationTemperature(s.p);
   if (!ts) return std::nullopt;
   return s.T - *ts;
 }
@@ -368,7 +361,7 @@ ValveBalance BalanceValve(const ValveInputs& in) {
   b.outletFlow = in.flow;
   if (!in.desuperheat) return b;
 
-  const auto ts = SaturationTemperatureAt(in.outletPressure);
+  const auto ts = if97::SaturationTemperature(in.outletPressure);
   if (!ts) return Failed<B>(Fail(Input::OutletPressure, Rule::OutsideFormulation));
   const Range targetRange{*ts, b.valveTemperature, false, false};
   if (!targetRange.Contains(in.targetTemperature)) {
@@ -532,7 +525,7 @@ TurbineBalance BalanceTurbine(const TurbineInputs& in) {
     if (!(efficiency > 0 && efficiency <= 100)) {
       // The measured temperatures that give 0 < η <= 100 %: from the isentropic outlet's (or
       // the outlet's saturation, when that is wet) up to the throttled state's, not included.
-      const auto ts = SaturationTemperatureAt(in.outletPressure);
+      const auto ts = if97::SaturationTemperature(in.outletPressure);
       double low = ts.value_or(kTmin);
       bool lowIncluded = false;
       if (isentropic.value.phase != Phase::WetSteam) {

@@ -88,41 +88,41 @@ function section(id, content) {
   return [Buffer.from([id, ...unsigned(content.length)]), content];
 }
 
+// The data section's body with its segments as one, or null when it cannot be joined or holds
+// one segment already.
+function joinedData(body) {
+  const segments = segmentsOf(body);
+  if (!segments || segments.length < 2) return null;
+  const low = Math.min(...segments.map((s) => s.offset));
+  const high = Math.max(...segments.map((s) => s.offset + s.bytes.length));
+  const memory = Buffer.alloc(high - low);
+  for (const s of segments) s.bytes.copy(memory, s.offset - low);
+  const head = Buffer.from([...unsigned(1), 0, 0x41, ...signed(low), 0x0b, ...unsigned(memory.length)]);
+  return Buffer.concat([head, memory]);
+}
+
 export function joinDataSegments(module) {
   const bytes = Buffer.from(module);
   if (bytes.readUInt32LE(0) !== 0x6d736100) throw new Error("not a WebAssembly module");
-  const parts = [bytes.subarray(0, 8)];
-  let at = 8;
-  let joined = false;
-  while (at < bytes.length) {
+  const sections = [];
+  for (let at = 8; at < bytes.length;) {
     const start = at;
     const id = bytes[at];
     let size;
     [size, at] = readUnsigned(bytes, at + 1);
-    const body = bytes.subarray(at, at + size);
+    sections.push({ id, body: bytes.subarray(at, at + size), whole: bytes.subarray(start, at + size) });
     at += size;
-    const segments = id === DATA ? segmentsOf(body) : null;
-    if (id === DATA && segments && segments.length > 1) {
-      const low = Math.min(...segments.map((s) => s.offset));
-      const high = Math.max(...segments.map((s) => s.offset + s.bytes.length));
-      const memory = Buffer.alloc(high - low);
-      for (const s of segments) s.bytes.copy(memory, s.offset - low);
-      const head = Buffer.from([...unsigned(1), 0, 0x41, ...signed(low), 0x0b, ...unsigned(memory.length)]);
-      parts.push(...section(DATA, Buffer.concat([head, memory])));
-      joined = true;
-    } else if (id === DATA_COUNT) {
-      parts.push(null);  // written once the data section is known
-      parts.dataCount = parts.length - 1;
-      parts.dataCountBody = body;
-    } else {
-      parts.push(bytes.subarray(start, at));
-    }
   }
-  if (parts.dataCount !== undefined) {
-    const count = joined ? Buffer.from(unsigned(1)) : parts.dataCountBody;
-    parts.splice(parts.dataCount, 1, ...section(DATA_COUNT, count));
-  }
-  return Buffer.concat(parts.filter((p) => p !== null));
+  const data = sections.find((s) => s.id === DATA);
+  const joined = data ? joinedData(data.body) : null;
+  if (!joined) return bytes;
+  // The data count section, before the code, says how many segments the data section holds.
+  const parts = sections.map(({ id, whole }) => {
+    if (id === DATA) return section(DATA, joined);
+    if (id === DATA_COUNT) return section(DATA_COUNT, Buffer.from(unsigned(1)));
+    return [whole];
+  });
+  return Buffer.concat([bytes.subarray(0, 8), ...parts.flat()]);
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1] ?? "").href) {
