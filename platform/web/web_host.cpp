@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -151,6 +152,40 @@ WebHost& TheHost() {
   return host;
 }
 
+// The texts a warm-up types into every input field of a screen, one pass each (see engcalc_warm):
+// a first digit, a typical number and a large one, so that the screen's answers, its messages
+// and its figure are all computed once.
+constexpr std::string_view kWarmTexts[] = {"1", "12.5", "380"};
+
+// The host of a warm-up's runtime: the page's number format and precision, and nothing shown,
+// opened, logged or advertised.
+class OffHost final : public Host {
+ public:
+  bool IsAndroid() const override { return false; }
+  bool KeyHeld(Key) const override { return false; }
+  void Quit() override {}
+  void OpenUrl(std::string_view) override {}
+  void Log(std::string_view) override {}
+  const NumberFormat& Format() const override { return TheHost().Format(); }
+  Precision ResultPrecision() const override { return TheHost().ResultPrecision(); }
+  AdsSdk& Ads() override { return ads_; }
+  void ParseFailed(const ParseError&, std::string_view) override {}
+
+ private:
+  class NoAds final : public AdsSdk {
+    void Initialise(std::function<void(int status)>) override {}
+    Handle CreateBanner(std::string_view, BannerSize, Position) override { return 0; }
+    void DestroyBanner(Handle) override {}
+    Handle CreateInterstitial(std::string_view) override { return 0; }
+    Request BuildRequest() override { return {}; }
+    void LoadBanner(Handle, const Request&) override {}
+    void LoadInterstitial(Handle, const Request&) override {}
+    bool IsLoaded(Handle) override { return false; }
+    void ShowInterstitial(Handle) override {}
+  };
+  NoAds ads_;
+};
+
 bool IsWidget(int widget) { return widget >= 0 && static_cast<size_t>(widget) < TheHost().runtime().Widgets().size(); }
 
 }  // namespace
@@ -237,6 +272,26 @@ EMSCRIPTEN_KEEPALIVE int engcalc_reads(const char* text, size_t length) {
   } catch (const engcalc::ParseError& error) {
     return error.kind == engcalc::ParseError::Kind::Format ? 1 : 2;
   }
+}
+
+// One pass of the current screen's warm-up: the screen loaded afresh in a runtime of its own,
+// with no display, the pass's text typed into each of its input fields and a frame after each.
+// The browser compiles a module's functions when they are first called, which would otherwise
+// fall on the user's first keystroke; the page runs the passes while it is idle. The screen on
+// the page is not touched. Returns 1 while passes remain after `pass`, 0 after the last.
+EMSCRIPTEN_KEEPALIVE int engcalc_warm(int pass) {
+  const engcalc::ScreenLayout* shown = engcalc::TheHost().runtime().Current();
+  if (shown == nullptr || pass < 0 || static_cast<size_t>(pass) >= std::size(engcalc::kWarmTexts)) return 0;
+  static engcalc::OffHost off;
+  static engcalc::Runtime warm(engcalc::AllScreens(), off);
+  if (warm.Load(shown->name)) {
+    for (size_t i = 0; i < warm.Widgets().size(); ++i) {
+      if (warm.Widgets()[i].spec->kind != engcalc::WidgetKind::Input) continue;
+      warm.Edit(i, std::string(engcalc::kWarmTexts[pass]));
+      warm.RunFrame();
+    }
+  }
+  return static_cast<size_t>(pass) + 1 < std::size(engcalc::kWarmTexts) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void engcalc_ad_loaded(int interstitial) { engcalc::TheHost().ads().Loaded(interstitial); }

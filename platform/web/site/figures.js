@@ -364,3 +364,21 @@ export function drawFigure(svg, text, box) {
     }
   }
 }
+
+// A plot and a sketch with every command, drawn into an svg outside the page: the browser
+// compiles a script's functions when they are first called, which would otherwise fall on the
+// first figure a keystroke draws.
+const SAMPLES = [
+  "plot 0 10 0 400\nxlabel s\nylabel T\narea fill 0 0 5 370 10 0\nline sat 0 0 5 370 10 0\n" +
+    "line isobar 1 50 9 350\npoint state 5 200 T\ntext 2 100 p",
+  "view 200 100\nrect part 10 10 50 30\ncircle part 100 50 20\nline part 0 0 200 100\n" +
+    "area fluid 0 0 10 0 10 10\ndim 10 80 60 80 50 mm\ntext 100 90 F",
+];
+
+// Links the figure styles and draws the samples in `box` (a layout document's figure box), so
+// that the first figure on the page is drawn at the price of the next ones.
+export function prepareFigures(box) {
+  linkStyles();
+  const svg = document.createElementNS(NS, "svg");
+  for (const text of SAMPLES) drawFigure(svg, text, box);
+}

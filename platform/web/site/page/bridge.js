@@ -44,7 +44,10 @@ function call(body, arg, event = null) {
     state.rewritten.clear();
     for (const input of fields) if (input.isConnected) markField(input, input.value);
   }
-  if (screen) document.dispatchEvent(new CustomEvent("engcalc:screen", { detail: screen }));
+  if (screen) {
+    document.dispatchEvent(new CustomEvent("engcalc:screen", { detail: screen }));
+    warmScreen(screen.name);
+  }
   if ((update || screen) && !state.quitting) {
     document.dispatchEvent(new CustomEvent("engcalc:update", { detail: { name: state.current } }));
   }

@@ -91,7 +91,10 @@ function loadFigures() {
   if (!state.modules.has("figures")) return;
   figureModule.loading ||= import("./figures.js").then((module) => {
     figureModule.loaded = module;
-    for (const svg of screenElement.querySelectorAll("svg[data-figure]")) drawFigure(svg, figureTexts.get(svg) || "");
+    const figures = screenElement.querySelectorAll("svg[data-figure]");
+    for (const svg of figures) drawFigure(svg, figureTexts.get(svg) || "");
+    const box = [...figures].map((svg) => figureBoxes.get(svg)).find(Boolean);
+    if (box) whenIdle(() => module.prepareFigures(box));
   }, (error) => console.info("engcalc: the figures could not be loaded; they stay hidden", error));
 }
 
