@@ -322,7 +322,7 @@ function paintedProbe() {
 // the screen up first; `inputs` names the fields typed in (each input field shown, when not
 // given), `typed` the keys. A screen with no input field has the second option of its first
 // drop-down chosen instead.
-async function paintedKeys(page, url, screen, { prepare = null, inputs = null, typed = TYPED, label = screen, file = "" } = {}) {
+async function paintedKeys(page, url, screen, { prepare = null, inputs = null, typed = TYPED, label = screen, file = "", cdp = null } = {}) {
   await page.goto("about:blank");
   await page.goto(`${url}${file}#/${screen}`);
   await page.locator(`html[data-engcalc] main[data-screen="${screen}"]`).waitFor();
@@ -341,10 +341,19 @@ async function paintedKeys(page, url, screen, { prepare = null, inputs = null, t
       if (key.write !== null && n >= key.write) key.finish(window.__frameEnds.get(key.write) - key.t, true);
       else if (key.write === null && n >= key.frame + quiet) key.finish(window.__frameEnds.get(key.frame + 1) - key.t, false);
     };
+    // Each key's event and the end of its frame are marked in the trace too (performance.mark),
+    // with how long before the mark the event came, so that its busy time can be read there.
     const mark = (e) => {
       const key = { t: e.timeStamp, frame: window.__frame, write: null };
+      const n = (window.__keyMarks = (window.__keyMarks || 0) + 1);
+      const marked = performance.mark(`bench-key ${n}`).startTime;
       key.done = new Promise((resolve) => {
-        key.finish = (ms, changed) => { key.ms = ms; resolve({ ms, changed }); };
+        key.finish = (ms, changed) => {
+          key.ms = ms;
+          performance.mark(`bench-painted ${n}`);
+          // The end of the painting frame, as the mark's time less how long after it the mark came.
+          resolve({ ms, changed, mark: n, before: marked - key.t, after: performance.now() - (key.t + ms) });
+        };
       });
       window.__key = key;
     };
@@ -362,6 +371,7 @@ async function paintedKeys(page, url, screen, { prepare = null, inputs = null, t
   }, [inputs, QUIET_FRAMES]);
   const samples = [];
   const settle = () => page.evaluate(() => window.__key.done);
+  const trace = cdp ? await startTrace(cdp) : null;
   for (const field of fields) {
     if (field.startsWith("select")) {
       await page.selectOption(`main ${field}`, { index: 1 });
@@ -378,7 +388,57 @@ async function paintedKeys(page, url, screen, { prepare = null, inputs = null, t
       await page.waitForTimeout(30);
     }
   }
+  if (trace) busyTimes(samples, await trace.end());
   return samples;
+}
+
+// The renderer's trace while keys are typed: its tasks and the keys' marks.
+async function startTrace(cdp) {
+  const events = [];
+  const collect = (d) => events.push(...d.value);
+  cdp.on("Tracing.dataCollected", collect);
+  await cdp.send("Tracing.start", { traceConfig: { includedCategories: ["toplevel", "blink.user_timing"] }, transferMode: "ReportEvents" });
+  return {
+    async end() {
+      const complete = new Promise((resolve) => cdp.once("Tracing.tracingComplete", resolve));
+      await cdp.send("Tracing.end");
+      await complete;
+      cdp.off("Tracing.dataCollected", collect);
+      return events;
+    },
+  };
+}
+
+// Each key's busy time: how long the page's main thread ran tasks between the key's event and
+// the end of the frame that painted it (the wait for that frame left out), set on its sample.
+function busyTimes(samples, events) {
+  const marks = new Map(events.filter((e) => e.cat.includes("blink.user_timing") && /^bench-(key|painted) \d+$/.test(e.name))
+    .map((e) => [e.name, e]));
+  const tasks = new Map();  // each thread's tasks
+  for (const e of events) {
+    if (e.ph !== "X" || !e.cat.split(",").includes("toplevel")) continue;
+    const thread = `${e.pid}:${e.tid}`;
+    if (!tasks.has(thread)) tasks.set(thread, []);
+    tasks.get(thread).push(e);
+  }
+  for (const list of tasks.values()) list.sort((a, b) => a.ts - b.ts);
+  for (const k of samples) {
+    const key = marks.get(`bench-key ${k.mark}`);
+    const end = marks.get(`bench-painted ${k.mark}`);
+    if (!key || !end) continue;
+    const from = key.ts - k.before * 1000;
+    const to = end.ts - k.after * 1000;
+    // The union of the thread's tasks within the interval (a task may hold others).
+    let busy = 0;
+    let reached = from;
+    for (const t of tasks.get(`${key.pid}:${key.tid}`) ?? []) {
+      const start = Math.max(t.ts, reached);
+      const stop = Math.min(t.ts + t.dur, to);
+      if (stop > start) busy += stop - start;
+      reached = Math.max(reached, Math.min(t.ts + t.dur, to));
+    }
+    k.busy = busy / 1000;
+  }
 }
 
 // A cold start (empty cache, no service worker) at `hash`: the files it loads until it is idle,
@@ -560,9 +620,9 @@ async function main() {
         const cdp = await page.context().newCDPSession(page);
         await cdp.send("Emulation.setCPUThrottlingRate", { rate: SLOW_CPU });
         const got = [];
-        for (const screen of all) got.push(...(await paintedKeys(page, server.url, screen)));
-        for (const heavy of HEAVIEST.filter((h) => !keyScreens || keyScreens.has(h.screen))) got.push(...(await paintedKeys(page, server.url, heavy.screen, heavy)));
-        const floor = await paintedKeys(page, server.url, "power", { file: "static-keys.html", label: "static power" });
+        for (const screen of all) got.push(...(await paintedKeys(page, server.url, screen, { cdp })));
+        for (const heavy of HEAVIEST.filter((h) => !keyScreens || keyScreens.has(h.screen))) got.push(...(await paintedKeys(page, server.url, heavy.screen, { ...heavy, cdp })));
+        const floor = await paintedKeys(page, server.url, "power", { file: "static-keys.html", label: "static power", cdp });
         await cdp.detach();
         return { got, floor };
       });
@@ -570,20 +630,31 @@ async function main() {
       keys = keys.got;
       // Each key on its own line when asked (--samples), to see which keys cost.
       if (args.includes("--samples")) {
-        for (const k of [...keys, ...floor]) console.log(`  ${k.screen} ${k.field} "${k.key}" ${fixed(k.ms, 1)} ms${k.changed ? "" : " (no answer changed)"}`);
+        for (const k of [...keys, ...floor]) {
+          console.log(`  ${k.screen} ${k.field} "${k.key}" ${fixed(k.ms, 1)} ms, busy ${k.busy === undefined ? "?" : fixed(k.busy, 1)} ms` +
+                      `${k.changed ? "" : " (no answer changed)"}`);
+        }
       }
       const slowest = keys.reduce((a, b) => (b.ms > a.ms ? b : a));
       const byScreen = new Map();
       for (const k of keys) byScreen.set(k.screen, Math.max(byScreen.get(k.screen) || 0, k.ms));
       const slowScreens = [...byScreen].sort((a, b) => b[1] - a[1]).slice(0, 4).map(([n, ms]) => `${n} ${fixed(ms, 1)} ms`);
       const heavy = keys.filter((k) => HEAVIEST.some((h) => h.label === k.screen));
+      // How much of each key's time the page's main thread was at work (from the trace): the
+      // rest is the wait for the frame.
+      const busyOf = (list) => {
+        const timed = list.filter((k) => k.busy !== undefined);
+        return timed.length ? `${fixed(median(timed.map((k) => (100 * k.busy) / k.ms)), 0)} %` : "?";
+      };
       report(`keystroke to paint, CPU ${SLOW_CPU}x slower (slowest)`, `${fixed(slowest.ms, 1)} ms`, `<= ${FRAME_MS} ms`, slowest.ms <= FRAME_MS,
              `slowest on ${slowest.screen}: "${slowest.key}" in ${slowest.field}; of ${keys.length} keys on ${byScreen.size} screens ` +
              `(${all.length} of the build), median ${fixed(median(keys.map((k) => k.ms)), 1)} ms; slowest screens: ${slowScreens.join(", ")}; ` +
              `the heaviest steam states: slowest ${fixed(Math.max(...heavy.map((k) => k.ms)), 1)} ms, ` +
              `median ${fixed(median(heavy.map((k) => k.ms)), 1)} ms; the browser's own share, a static copy of the power ` +
              `converter writing its answers at each key: slowest ${fixed(Math.max(...floor.map((k) => k.ms)), 1)} ms, ` +
-             `median ${fixed(median(floor.map((k) => k.ms)), 1)} ms`);
+             `median ${fixed(median(floor.map((k) => k.ms)), 1)} ms; the main thread at work for ` +
+             `${slowest.busy === undefined ? "?" : fixed(slowest.busy, 1)} ms of the slowest, and for a median ${busyOf(keys)} of a ` +
+             `key's time (the static copy: ${busyOf(floor)})`);
     }
 
     // A cold start at each screen's address: what the page loads until it is idle; a steam
