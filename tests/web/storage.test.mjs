@@ -186,3 +186,25 @@ test("with storage refused, links, copy, the format setting and every edit work;
     assert.equal(await page.locator("main select[data-format]").inputValue(), "de");
     assert.equal(await notes.count(), 1, "said once, also on the next visit of the menu");
   }));
+
+// The last inputs and a live screen's history entry are kept when the page is idle; a page that
+// never is keeps them when the screen is left, and an entry's text is never that of other inputs.
+test("a page that is never idle still keeps the last inputs and a live screen's entry when the screen is left", () =>
+  withPage(PHONE, () => { window.requestIdleCallback = () => 0; }, async (page) => {
+    await openApp(page, session.server.url, "steam-properties");
+    await page.locator("main[data-everyday]").waitFor();
+    await page.fill('[data-widget="PressureInput"]', "1");
+    await page.fill('[data-widget="TemperatureInput"]', "300");
+    await page.waitForFunction(() => document.querySelector('[data-widget="DensityAnswer"]').textContent !== "");
+    await page.fill('[data-widget="TemperatureInput"]', "350");
+    await page.waitForFunction(() => document.querySelector('[data-widget="TemperatureAnswer"]')?.textContent.startsWith("350"));
+    assert.equal(await page.evaluate(() => localStorage.getItem("engcalc.kept.steam-properties")), null, "nothing written while typing");
+    await page.click('main button[data-role="back"]');
+    await page.locator('main[data-screen="menu"]').waitFor();
+    const kept = await page.evaluate(() => JSON.parse(localStorage.getItem("engcalc.kept.steam-properties")));
+    const parts = [["PressureInput", "1"], ["TemperatureInput", "350"]];
+    assert.deepEqual(kept.last, parts);
+    assert.deepEqual(kept.history.map((e) => e.parts), [parts]);
+    // No text was taken for these inputs while the page was busy: the entry is summarised from them.
+    assert.equal(kept.history[0].text, undefined);
+  }));

@@ -12,7 +12,7 @@ import { RECENT_SIZE } from "./screen-tools/kept-store.js";
 import { HISTORY_SIZE, keptInputs } from "./screen-tools/kept-inputs.js";
 import { answersInView, keepFieldInView } from "./screen-tools/answers-in-view.js";
 import { gaugeNotes } from "./screen-tools/gauge.js";
-import { button, make, nextFrame } from "./screen-tools/dom.js";
+import { button, make, nextFrame, whenIdle } from "./screen-tools/dom.js";
 import { copy } from "./screen-tools/copy.js";
 // The looks of these tools, as text (the site's build bundles them in): adopted with the tools,
 // so that they are there as the first screen is decorated.
@@ -22,7 +22,7 @@ const main = document.getElementById("screen");
 const PAUSE = 2000;                // ms without an edit on a live screen's valid result: kept in the history
 
 // The screen shown and what this module knows of it.
-let view = { name: "", parts: [], text: "", live: false, typed: false, first: null, currency: null, pause: 0 };
+let view = { name: "", parts: [], text: "", textParts: null, textDue: false, live: false, typed: false, first: null, currency: null, pause: 0 };
 let page = null;          // what the page shares (screenTools)
 // What is kept on the device, each key read in its own shape: the menu's store (kept-store.js)
 // and each screen's inputs on it (kept-inputs.js). Storage full or refused (private mode): the
@@ -106,22 +106,52 @@ const sameParts = (a, b) => JSON.stringify(a) === JSON.stringify(b);
 const kept = (name) => inputsKept.kept(name);
 
 // The inputs of the screen shown, taken whenever they may have changed: when the screen is left
-// its DOM is already gone.
+// its DOM is already gone. They are kept on the device once the page is idle (no keystroke
+// waits for storage), and at once when the screen is left or the page hidden.
+let lastDue = null;  // { name, parts } not kept yet
 function snapshot() {
   if (!view.name || view.name === "menu") return;
   const parts = currentParts();
   if (sameParts(parts, view.parts)) return;
   view.parts = parts;
   if (parts.length === 0) return;
-  const k = kept(view.name);
+  const due = lastDue !== null;
+  lastDue = { name: view.name, parts };
+  if (!due) whenIdle(keepLast);
+}
+
+function keepLast() {
+  if (!lastDue) return;
+  const { name, parts } = lastDue;
+  lastDue = null;
+  const k = kept(name);
   k.last = parts;
-  inputsKept.keep(view.name, k);
+  inputsKept.keep(name, k);
+}
+
+// What a history entry of a live screen says, taken while the screen is there to read, once the
+// page is idle after its answers changed, with the inputs it was taken for.
+function takeTextLater() {
+  if (view.textDue) return;
+  view.textDue = true;
+  const screen = view;
+  whenIdle(() => {
+    if (view !== screen) return;
+    takeText();
+  });
+}
+
+function takeText() {
+  view.textDue = false;
+  view.text = entryText(main);
+  view.textParts = view.parts;
 }
 
 // One calculation into the screen's history (newest first, the same inputs twice in a row once),
 // with its text (screen-text.js) when it was taken on the screen.
 function keepInHistory(name, parts, text = "") {
   if (!name || name === "menu" || !parts.some(([key]) => key !== "press")) return;
+  keepLast();
   const k = kept(name);
   if (k.history.length && sameParts(k.history[0].parts, parts)) return;
   k.history = [{ parts, at: Date.now(), ...(text ? { text } : {}) }, ...k.history].slice(0, HISTORY_SIZE);
@@ -137,7 +167,7 @@ function keepInHistory(name, parts, text = "") {
 
 function keepCalculation() {
   snapshot();
-  view.text = entryText(main);
+  takeText();
   keepInHistory(view.name, view.parts, view.text);
 }
 
@@ -272,7 +302,12 @@ function decorateScreen() {
 // The screen left: on a screen that computes as the user types, its inputs are a calculation.
 function leaveScreen() {
   clearTimeout(view.pause);
-  if (view.live && view.typed) keepInHistory(view.name, view.parts, view.text);
+  keepLast();
+  if (!view.live || !view.typed) return;
+  // The screen still shown (the page is being hidden): its text as it is now. Otherwise the text
+  // last taken, when it was taken for these inputs.
+  if (view.first && view.first === main.firstElementChild) takeText();
+  keepInHistory(view.name, view.parts, sameParts(view.textParts, view.parts) ? view.text : "");
 }
 
 // A live screen's result the user has paused on: shown, current and without a problem (no field
@@ -296,7 +331,7 @@ function pauseLater() {
 function onScreen(name) {
   if (!name || (view.first && view.first === main.firstElementChild)) return;
   leaveScreen();
-  view = { name, parts: [], text: "", live: false, typed: false, first: null, currency: null, pause: 0 };
+  view = { name, parts: [], text: "", textParts: null, textDue: false, live: false, typed: false, first: null, currency: null, pause: 0 };
   // The menu is screen-tools.js's own.
   if (name !== "menu") {
     store.keepRecent([name, ...store.recent().filter((n) => n !== name)].slice(0, RECENT_SIZE));
@@ -353,8 +388,7 @@ export function screenTools(shared, kept) {
       gauges.update();
       markAnswers();
       snapshot();
-      // What a history entry of a live screen says, taken while the screen is there to read.
-      if (view.live && view.name && view.name !== "menu") view.text = entryText(main);
+      if (view.live && view.name && view.name !== "menu") takeTextLater();
     },
     edit: onEdit,
     click: onClick,

@@ -38,26 +38,31 @@ function summaryOf(main) {
     caption.textContent = captionOf(output);
     const value = document.createElement("span");
     value.className = "ev-answer-value";
+    const number = document.createTextNode("");
+    const unit = document.createElement("span");
+    unit.className = "ev-answer-unit";
+    value.append(number);
     item.append(caption, value);
     bar.append(item);
-    return { output, value, shown: null };
+    return { output, value, number, unit, shown: null };
   });
   // The number in bold, its unit after it in the caption's size; an answer whose text has not
-  // changed is left as it is (most updates change a few of them, or none).
+  // changed is left as it is (most updates change a few of them, or none), and one that has
+  // changes only its texts, in the same nodes.
   const update = () => {
     for (const item of items) {
-      const { output, value } = item;
+      const { output, value, number, unit } = item;
       const text = shownText(output);
       if (text === item.shown) continue;
       item.shown = text;
       const space = text.indexOf(" ");
-      if (space > 0 && /\d/.test(text[space - 1])) {
-        const unit = document.createElement("span");
-        unit.className = "ev-answer-unit";
+      const split = space > 0 && /\d/.test(text[space - 1]);
+      number.data = split ? text.slice(0, space) : text || "–";
+      if (split) {
         unit.textContent = text.slice(space);
-        value.replaceChildren(text.slice(0, space), unit);
-      } else {
-        value.textContent = text || "–";
+        if (!unit.isConnected) value.append(unit);
+      } else if (unit.isConnected) {
+        unit.remove();
       }
       value.toggleAttribute("data-empty", text === "");
     }
