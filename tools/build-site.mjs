@@ -65,6 +65,11 @@ async function minify(code, format) {
   return (await transform(code, { loader: "js", minify: true, format, target: "es2022", legalComments: "none" })).code;
 }
 
+// The page's own scripts are called almost whole once a screen is used: the first line asks the
+// browser to compile every function when it loads the script (V8's compile hints) rather than at
+// its first call, which would fall on the first keystrokes.
+const compiledOnLoad = (code) => `//# allFunctionsCalledOnLoad\n${code}`;
+
 async function minifyCss(code) {
   return (await transform(code, { loader: "css", minify: true })).code;
 }
@@ -223,8 +228,8 @@ async function build(site, layoutsFile, modules) {
   for (const file of readdirSync(source)) {
     if (BUILT_FROM.has(file)) continue;
     if (STYLESHEETS.includes(file)) writeFileSync(join(site, file), await minifyCss(read(join(source, file))));
-    else if (BUNDLED.has(file)) writeFileSync(join(site, file), await bundled(join(source, file)));
-    else if (Object.hasOwn(MINIFIED, file)) writeFileSync(join(site, file), await minify(read(join(source, file)), MINIFIED[file]));
+    else if (BUNDLED.has(file)) writeFileSync(join(site, file), compiledOnLoad(await bundled(join(source, file))));
+    else if (Object.hasOwn(MINIFIED, file)) writeFileSync(join(site, file), compiledOnLoad(await minify(read(join(source, file)), MINIFIED[file])));
     else copyFileSync(join(source, file), join(site, file));
   }
   const parts = PAGE_PARTS.map((part) => `// ---- page/${part}.js\n${read(join(source, "page", `${part}.js`))}`);
