@@ -374,10 +374,13 @@ class DeclaredScreen : public ScreenController {
  protected:
   virtual size_t RowCount() const = 0;
   virtual const RowSpec& RowAt(size_t i) const = 0;
-  virtual float& Number(size_t i) = 0;
-  virtual bool Verdict(size_t i) = 0;
-  virtual std::string& Text(size_t i) = 0;
-  virtual void SetIndex(size_t i, int64_t value) = 0;
+  // The member of the model that row i names (as its `reads` says), one function for every kind
+  // of member, so that each model adds little code.
+  virtual void* Member(size_t i) = 0;
+  float& Number(size_t i) { return *static_cast<float*>(Member(i)); }
+  bool Verdict(size_t i) { return *static_cast<bool*>(Member(i)); }
+  std::string& Text(size_t i) { return *static_cast<std::string*>(Member(i)); }
+  void SetIndex(size_t i, int64_t value) { *static_cast<int64_t*>(Member(i)) = value; }
   virtual void Run(size_t i) = 0;
   // The model's Refresh hook: false when it has none or nothing to show.
   virtual bool RefreshModel() = 0;
@@ -420,10 +423,17 @@ class Declared : public DeclaredScreen {
   size_t RowCount() const final { return Model::Rows().size(); }
   // Model::Rows() is a std::span<const Row<Model>> over a constexpr array.
   const RowSpec& RowAt(size_t i) const final { return Model::Rows()[i]; }
-  float& Number(size_t i) final { return Self().*Model::Rows()[i].number; }
-  bool Verdict(size_t i) final { return Self().*Model::Rows()[i].verdict; }
-  std::string& Text(size_t i) final { return Self().*Model::Rows()[i].text; }
-  void SetIndex(size_t i, int64_t value) final { Self().*Model::Rows()[i].index = value; }
+  void* Member(size_t i) final {
+    const Row<Model>& row = Model::Rows()[i];
+    switch (row.reads) {
+      case RowSpec::Reads::Number: return &(Self().*row.number);
+      case RowSpec::Reads::Verdict: return &(Self().*row.verdict);
+      case RowSpec::Reads::Text: return &(Self().*row.text);
+      case RowSpec::Reads::Index: return &(Self().*row.index);
+      case RowSpec::Reads::Nothing: break;
+    }
+    return nullptr;
+  }
   void Run(size_t i) final {
     if (const auto run = Model::Rows()[i].run) (Self().*run)();
   }
