@@ -30,4 +30,10 @@ ScreenLayout DeclaredLayout(std::string_view name, std::string_view title, Contr
   return layout;
 }
 
+const ScreenLayout& DeclaredLayoutOnce(const ScreenLayout*& made, std::string_view name, std::string_view title,
+                                       ControllerFactory model, RowsView rows, std::string_view library) {
+  if (made == nullptr) made = new ScreenLayout(DeclaredLayout(name, title, model, rows, library));
+  return *made;
+}
+
 }  // namespace engcalc

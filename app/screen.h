@@ -42,12 +42,16 @@ ScreenLayout DeclaredLayout(std::string_view name, std::string_view title, Contr
 
 // The one layout of the screen whose model is M, made on first use. What differs from screen to
 // screen is passed to one function, so that each screen adds only this call to the program.
+// (Made into `made`, kept for the program's life: each screen adds no destructor to run at exit.)
+const ScreenLayout& DeclaredLayoutOnce(const ScreenLayout*& made, std::string_view name, std::string_view title,
+                                       ControllerFactory model, RowsView rows, std::string_view library);
+
 template <class M>
 const ScreenLayout& ScreenOf(std::string_view name, std::string_view title) {
   std::string_view library;
   if constexpr (requires { M::kLibrary; }) library = M::kLibrary;
-  static const ScreenLayout layout = DeclaredLayout(name, title, Make<M>, ViewOf(M::Rows()), library);
-  return layout;
+  static const ScreenLayout* layout = nullptr;
+  return DeclaredLayoutOnce(layout, name, title, Make<M>, ViewOf(M::Rows()), library);
 }
 
 }  // namespace engcalc

@@ -38,6 +38,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -81,31 +82,56 @@ struct FieldProblem {
   std::string_view message;
 };
 
+// A text of a row: a string constant, kept as its first character (it ends with a NUL), so
+// that a row holds one pointer per text where a string_view holds two words. The rows are most
+// of the app's static data, which the page downloads. Empty: no pointer.
+class RowText {
+ public:
+  constexpr RowText() = default;
+  constexpr RowText(std::string_view text) : first_(text.empty() ? nullptr : text.data()) {
+    // A text that does not end where its NUL is (a part of a longer string, or one with a NUL
+    // inside) cannot be kept so: in a constant, this is no constant expression.
+    if (first_ != nullptr && std::char_traits<char>::length(first_) != text.size()) throw std::length_error("a row's text must end with its NUL");
+  }
+  constexpr RowText(const char* text) : RowText(std::string_view(text)) {}
+
+  constexpr bool empty() const { return first_ == nullptr; }
+  constexpr std::string_view view() const { return first_ == nullptr ? std::string_view() : std::string_view(first_); }
+  constexpr operator std::string_view() const { return view(); }
+  friend constexpr bool operator==(RowText a, std::string_view b) { return a.view() == b; }
+
+ private:
+  const char* first_ = nullptr;
+};
+
 // What a row is, apart from the model it belongs to. Rows are constant data: a screen's
-// declaration is a constexpr array, and its layout entries are made from it once.
+// declaration is a constexpr array, and its layout entries are made from it once. (The members
+// most rows have come last, next to the model's members in Row, so that a row's start is one
+// run of zeros and the rest is packed: the app's download is smaller so.)
 struct RowSpec {
   enum class Reads : uint8_t { Nothing, Number, Verdict, Text, Index };
 
-  WidgetKind kind = WidgetKind::Caption;
-  std::string_view name, caption, action, argument, unit, suffix;
-  Role role = Role::None;
-  bool heading = false;
-  Reads reads = Reads::Nothing;  // which member of the model the row names
-  bool runs = false;             // Calculate, a live input, or a Choice with a selection event
-  std::string_view prefix;       // Answer: written before the number ("Ø")
-  std::string_view yes, no;      // Verdict
-  std::string_view target;       // Preset: the input its options fill
+  RowText prefix;                // Answer: written before the number ("Ø")
+  RowText yes, no;               // Verdict
+  RowText target;                // Preset: the input its options fill
   std::span<const PresetChoice> choices;            // Preset: its options, in order
   std::span<const std::string_view> optionList;     // Choice: its options, when they are constants
   std::vector<std::string> (*options)() = nullptr;  // Choice, Preset: its option captions, made when the layout is
   std::span<const std::string_view> writes;         // Calculate: the answer rows it writes, by name
-  std::string_view unitOf;       // Text: the row whose unit the text is (a host may show it there)
+  RowText unitOf;                // Text: the row whose unit the text is (a host may show it there)
   std::string (*drawing)() = nullptr;  // Sketch: its drawing, made when the layout is
-  std::string_view shownWith;    // a row only some modes use: the mode drop-down ...
-  uint32_t shownFor = 0;         // ... and its indices that use it, as bits (bit k: index k)
-  bool main = false;             // Answer, Text: one of the screen's main answers
-  std::string_view unitsFrom;    // Input, Field: the drop-down that chooses the unit it is read in ...
+  RowText unitsFrom;             // Input, Field: the drop-down that chooses the unit it is read in ...
   std::span<const std::string_view> unitList;  // ... and that unit for each of its options
+  RowText shownWith;             // a row only some modes use: the mode drop-down ...
+  uint32_t shownFor = 0;         // ... and its indices that use it, as bits (bit k: index k)
+  RowText argument, suffix;
+  WidgetKind kind = WidgetKind::Caption;
+  Role role = Role::None;
+  Reads reads = Reads::Nothing;  // which member of the model the row names
+  bool heading = false;
+  bool runs = false;             // Calculate, a live input, or a Choice with a selection event
+  bool main = false;             // Answer, Text: one of the screen's main answers
+  RowText name, caption, action, unit;
 };
 
 // The layout entry of a row.
@@ -164,12 +190,14 @@ struct Row : RowSpec {
   constexpr Row() = default;
   constexpr Row(const RowSpec& s) : RowSpec(s) {}  // implicit: the rows above serve every model
 
-  // The member of the model the row names, as `reads` says.
-  float M::*number = nullptr;      // Input, Answer, Preset
-  bool M::*verdict = nullptr;      // Verdict
-  std::string M::*text = nullptr;  // Field, Text, Drawing
-  int64_t M::*index = nullptr;     // Choice
-  void (M::*run)() = nullptr;      // Calculate, Field; Choice: its selection event
+  // The member of the model the row names, as `reads` says (only that one is set).
+  union {
+    float M::*number = nullptr;  // Input, Answer, Preset
+    bool M::*verdict;            // Verdict
+    std::string M::*text;        // Field, Text, Drawing
+    int64_t M::*index;           // Choice
+  };
+  void (M::*run)() = nullptr;    // Calculate, Field; Choice: its selection event
 
   constexpr Row Prefix(std::string_view p) const { return With(&RowSpec::prefix, p); }
   constexpr Row Unit(std::string_view u) const { return With(&RowSpec::unit, u); }
@@ -193,8 +221,8 @@ struct Row : RowSpec {
   }
 
  private:
-  template <class T>
-  constexpr Row With(T RowSpec::*field, T value) const {
+  template <class T, class V>
+  constexpr Row With(T RowSpec::*field, V value) const {
     Row row = *this;
     row.*field = value;
     return row;
@@ -346,10 +374,13 @@ class DeclaredScreen : public ScreenController {
  protected:
   virtual size_t RowCount() const = 0;
   virtual const RowSpec& RowAt(size_t i) const = 0;
-  virtual float& Number(size_t i) = 0;
-  virtual bool Verdict(size_t i) = 0;
-  virtual std::string& Text(size_t i) = 0;
-  virtual void SetIndex(size_t i, int64_t value) = 0;
+  // The member of the model that row i names (as its `reads` says), one function for every kind
+  // of member, so that each model adds little code.
+  virtual void* Member(size_t i) = 0;
+  float& Number(size_t i) { return *static_cast<float*>(Member(i)); }
+  bool Verdict(size_t i) { return *static_cast<bool*>(Member(i)); }
+  std::string& Text(size_t i) { return *static_cast<std::string*>(Member(i)); }
+  void SetIndex(size_t i, int64_t value) { *static_cast<int64_t*>(Member(i)) = value; }
   virtual void Run(size_t i) = 0;
   // The model's Refresh hook: false when it has none or nothing to show.
   virtual bool RefreshModel() = 0;
@@ -392,10 +423,17 @@ class Declared : public DeclaredScreen {
   size_t RowCount() const final { return Model::Rows().size(); }
   // Model::Rows() is a std::span<const Row<Model>> over a constexpr array.
   const RowSpec& RowAt(size_t i) const final { return Model::Rows()[i]; }
-  float& Number(size_t i) final { return Self().*Model::Rows()[i].number; }
-  bool Verdict(size_t i) final { return Self().*Model::Rows()[i].verdict; }
-  std::string& Text(size_t i) final { return Self().*Model::Rows()[i].text; }
-  void SetIndex(size_t i, int64_t value) final { Self().*Model::Rows()[i].index = value; }
+  void* Member(size_t i) final {
+    const Row<Model>& row = Model::Rows()[i];
+    switch (row.reads) {
+      case RowSpec::Reads::Number: return &(Self().*row.number);
+      case RowSpec::Reads::Verdict: return &(Self().*row.verdict);
+      case RowSpec::Reads::Text: return &(Self().*row.text);
+      case RowSpec::Reads::Index: return &(Self().*row.index);
+      case RowSpec::Reads::Nothing: break;
+    }
+    return nullptr;
+  }
   void Run(size_t i) final {
     if (const auto run = Model::Rows()[i].run) (Self().*run)();
   }
