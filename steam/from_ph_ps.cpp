@@ -26,6 +26,7 @@
 #include "steam/backward.h"
 #include "steam/if97.h"
 #include "steam/math.h"
+#include "steam/recent.h"
 #include "steam/regions.h"
 
 namespace engcalc::if97 {
@@ -71,6 +72,13 @@ class Isobar {
     return detail::Region5Isobar(p_, T, log_p_, what_, slopes);
   }
   double Q(int region, double T) const { return At(region, T, false).q; }
+  // Q of a segment's end, the last few kept: the ends depend on the pressure alone, which a
+  // screen edited in another input asks about again (as does a diagram's grid along an isobar).
+  double KeptQ(int region, double T) const {
+    thread_local detail::Recent<double, 8> kept;
+    const double key = (4000.0 * region + T) * (what_ == detail::IsobarQuantity::Entropy ? -1.0 : 1.0);
+    return kept.Get(p_, key, [&] { return Q(region, T); });
+  }
   State Full(int region, double T) const {
     if (region == 1) return Region1(p_, T);
     if (region == 2) return Region2(p_, T);
@@ -222,9 +230,10 @@ State SolveIn(const Segment& seg, const Isobar& iso, double p, double q, Input i
   return SolveOnIsobar(seg, iso, q, T0);
 }
 
-// Wet steam of the vapour fraction that puts h or s between the saturated states' values.
+// Wet steam of the vapour fraction that puts h or s between the saturated states' values (those
+// of SaturationAtP, which FromPX takes again from the ones it keeps).
 std::optional<State> WetSteam(double p, double q, double q_liquid, double q_vapour) {
-  return detail::ComputedFromPX(p, std::clamp((q - q_liquid) / (q_vapour - q_liquid), 0.0, 1.0));
+  return FromPX(p, std::clamp((q - q_liquid) / (q_vapour - q_liquid), 0.0, 1.0));
 }
 
 // Whether (p, h) or (p, s) at p13 <= p < pc may lie in or beside the wet-steam span, by the
@@ -254,7 +263,7 @@ class Segments {
   std::size_t size() const { return n_; }
   const Segment& operator[](std::size_t k) {
     Segment& seg = segs_[k];
-    if (std::isnan(seg.q_high)) seg.q_high = iso_.Q(seg.q_region, seg.q_T);
+    if (std::isnan(seg.q_high)) seg.q_high = iso_.KeptQ(seg.q_region, seg.q_T);
     return seg;
   }
 
@@ -282,17 +291,24 @@ std::optional<State> FromPQ(double p, double q, Input in) {
   const double p13 = detail::Region4Pressure(kRegion3MinTemperature);
   if (p < p13) {
     if (p >= kMinSaturationPressure) {
-      // The saturated states as SaturationAtP gives them: regions 1 and 2 up to 623.15 K.
-      const double ts = std::clamp(detail::Region4Temperature(p), kMinTemperature, kCriticalTemperature);
-      double q_liquid = 0, q_vapour = 0;
-      if (ts <= kRegion3MinTemperature) {
-        q_liquid = iso.Q(1, ts);
-        q_vapour = iso.Q(2, ts);
+      // The saturated states as SaturationAtP gives them: regions 1 and 2 up to 623.15 K. When
+      // it keeps them for this pressure their h and s are these, to the last bit.
+      double ts = 0, q_liquid = 0, q_vapour = 0;
+      if (const std::optional<Saturation>* kept = detail::KeptSaturationAtP(p); kept && *kept) {
+        ts = (*kept)->T;
+        q_liquid = Quantity((*kept)->liquid, in);
+        q_vapour = Quantity((*kept)->vapour, in);
       } else {
-        const std::optional<Saturation> sat = detail::ComputedSaturationAtP(p);
-        if (!sat) return std::nullopt;
-        q_liquid = Quantity(sat->liquid, in);
-        q_vapour = Quantity(sat->vapour, in);
+        ts = std::clamp(detail::Region4Temperature(p), kMinTemperature, kCriticalTemperature);
+        if (ts <= kRegion3MinTemperature) {
+          q_liquid = iso.Q(1, ts);
+          q_vapour = iso.Q(2, ts);
+        } else {
+          const std::optional<Saturation> sat = SaturationAtP(p);
+          if (!sat) return std::nullopt;
+          q_liquid = Quantity(sat->liquid, in);
+          q_vapour = Quantity(sat->vapour, in);
+        }
       }
       if (q > q_liquid && q < q_vapour) return WetSteam(p, q, q_liquid, q_vapour);
       segs.Add({1, kMinTemperature, ts, q_liquid});
@@ -306,14 +322,14 @@ std::optional<State> FromPQ(double p, double q, Input in) {
     // Region 3's end at B23 by region 2's equation, which is cheaper and differs only in the
     // sliver that the neighbour's solution below takes care of.
     const bool above_region1 = q > segs[0].q_high;
-    const double q23 = above_region1 ? iso.Q(2, t23) : std::nan("");
+    const double q23 = above_region1 ? iso.KeptQ(2, t23) : std::nan("");
     if (p < kCriticalPressure) {
       // Liquid and vapour side of region 3: by the line between subregions 3a and 3b, which
       // runs inside the wet-steam span, unless the input is near that span.
       double q_side = in == Input::Enthalpy ? detail::Region3abEnthalpy(p)
                                             : detail::kRegion3abEntropy;
       if (above_region1 && q <= q23 && NearRegion3WetSpan(p, q, in)) {
-        const std::optional<Saturation> sat = detail::ComputedSaturationAtP(p);
+        const std::optional<Saturation> sat = SaturationAtP(p);
         if (!sat) return std::nullopt;
         const double q_liquid = Quantity(sat->liquid, in);
         const double q_vapour = Quantity(sat->vapour, in);

@@ -147,12 +147,23 @@ std::optional<State> ComputedFromPX(double p, double x) {
   return Mixture(*sat, x);
 }
 
+namespace {
+
+// The saturations that SaturationAtP gave last, by pressure.
+Recent<std::optional<Saturation>>& KeptSaturations() {
+  thread_local Recent<std::optional<Saturation>> recent;
+  return recent;
+}
+
+}  // namespace
+
+const std::optional<Saturation>* KeptSaturationAtP(double p) { return KeptSaturations().Find(p, 0.0); }
+
 }  // namespace detail
 
 std::optional<Saturation> SaturationAtP(double p) {
   if (!InSaturationPressureRange(p)) return std::nullopt;
-  thread_local Recent<std::optional<Saturation>> recent;
-  return recent.Get(p, 0.0, [&] { return ComputedSaturationAtP(p); });
+  return KeptSaturations().Get(p, 0.0, [&] { return ComputedSaturationAtP(p); });
 }
 
 std::optional<Saturation> SaturationAtT(double T) {

@@ -49,10 +49,12 @@ double Region3BranchDensity(double p, double T, bool liquid);
 double B23Pressure(double T);
 double B23Temperature(double p);
 
-// SaturationAtP and FromPX computed afresh: what FromPH and FromPS ask for on their way, so that
-// the recent results that the public functions keep (steam/recent.h) cost them nothing.
+// SaturationAtP and FromPX computed afresh, without the recent results that the public
+// functions keep (steam/recent.h).
 std::optional<Saturation> ComputedSaturationAtP(double p);
 std::optional<State> ComputedFromPX(double p, double x);
+// The saturation of pressure p that SaturationAtP keeps, if it keeps one: a look, no work.
+const std::optional<Saturation>* KeptSaturationAtP(double p);
 
 // The saturation line (region 4 equations), no range check.
 double Region4Pressure(double T);
