@@ -753,7 +753,7 @@ class WrittenPoints {
   // Points first to last - 1.
   HsLine Run(size_t first, size_t last) const {
     if (first >= last) return {};
-    return {text_.substr(at_[first], at_[last] - at_[first]), count_[last] - count_[first]};
+    return {std::string_view(text_).substr(at_[first], at_[last] - at_[first]), count_[last] - count_[first]};
   }
 
  private:

@@ -163,9 +163,10 @@ struct HsPoint {
   double h = 0;
 };
 // A line's points as the figure text writes them (AppendFigurePoint, app/figures/figure_text.h),
-// and how many.
+// and how many: a view of the text that the model keeps written, valid until the next
+// HsDiagramOf.
 struct HsLine {
-  std::string points;
+  std::string_view points;
   size_t count = 0;
 };
 struct HsDiagram {
