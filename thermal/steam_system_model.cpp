@@ -144,10 +144,6 @@ class Writer : public steam_screen::UnitConversions {
   double Difference(double kelvin) const { return kelvin * temperature_.perKelvin; }
   std::string_view DifferenceUnit() const { return temperature_.perKelvin == 1.0 ? "K" : temperature_.caption; }
 
-  std::string With(double value, std::string_view unit) const {
-    return unit.empty() ? Number(value) : steam_screen::WithUnit(Number(value), unit);
-  }
-
   // A limit as a message writes it, in the selected unit and rounded toward the inside: the
   // display rule's text of the limit or, when that text typed back would fall outside, the
   // first text after it toward the inside that does not (upward for a low limit).
@@ -412,16 +408,56 @@ std::string InvalidField(const Error& e) {
   return steam_system::WidgetName(e.input, e.inlet);
 }
 
+// Every answer empty, each string keeping its room (the sizes say when a member is added).
+void ClearTexts(std::initializer_list<std::string*> texts) {
+  for (std::string* text : texts) text->clear();
+}
+void Clear(BoilerAnswers& a) {
+  static_assert(sizeof(BoilerAnswers) == 11 * sizeof(std::string));
+  ClearTexts({&a.steamTemperature, &a.steamEnthalpy, &a.feedwaterEnthalpy, &a.blowdownEnthalpy, &a.feedwaterFlow,
+              &a.blowdownFlow, &a.heatOutput, &a.fuelHeat, &a.fuel, &a.message, &a.invalid});
+}
+void Clear(FlashAnswers& a) {
+  static_assert(sizeof(FlashAnswers) == 9 * sizeof(std::string));
+  ClearTexts({&a.inletEnthalpy, &a.vesselTemperature, &a.flashFraction, &a.flashSteam, &a.condensate,
+              &a.flashEnthalpy, &a.condensateEnthalpy, &a.message, &a.invalid});
+}
+void Clear(ValveAnswers& a) {
+  static_assert(sizeof(ValveAnswers) == 10 * sizeof(std::string));
+  ClearTexts({&a.inletEnthalpy, &a.valveTemperature, &a.valvePhase, &a.valveQuality, &a.superheat, &a.waterFlow,
+              &a.outletFlow, &a.outletEnthalpy, &a.message, &a.invalid});
+}
+void Clear(HeaderAnswers& a) {
+  static_assert(sizeof(HeaderAnswers) == 8 * sizeof(std::string));
+  ClearTexts({&a.totalFlow, &a.mixedEnthalpy, &a.temperature, &a.phase, &a.quality, &a.superheat, &a.message,
+              &a.invalid});
+}
+void Clear(DeaeratorAnswers& a) {
+  static_assert(sizeof(DeaeratorAnswers) == 6 * sizeof(std::string));
+  ClearTexts({&a.feedwaterTemperature, &a.steamFlow, &a.waterFlow, &a.ventFlow, &a.message, &a.invalid});
+}
+void Clear(TurbineAnswers& a) {
+  static_assert(sizeof(TurbineAnswers) ==
+                16 * sizeof(std::string) + sizeof(steam_system::TurbineBalance) + 2 * sizeof(double));
+  ClearTexts({&a.inletEnthalpy, &a.inletEntropy, &a.isentropicEnthalpy, &a.outletEnthalpy, &a.outletEntropy,
+              &a.outletTemperature, &a.outletPhase, &a.outletQuality, &a.efficiency, &a.flow, &a.shaftPower,
+              &a.electricPower, &a.steamRate, &a.message, &a.invalid, &a.diagram});
+  a.balance = {};
+  a.inletPressure = a.outletPressure = 0;
+}
+
 // A screen's answers: its units checked, then `read` reads its fields (into the balance's
 // inputs, in layout order) and gives the balance, and `write` writes the answers of a balance
 // that holds; of one that fails, the message says why, in the names of the screen's inputs, and
 // names the field it is about.
+// Written over `a`, which Clear empties first: its strings keep their room from the answers
+// before.
 template <class Answers, class Read, class Write>
-Answers Calculate(const SystemUnits& units, UnitSet has, const NumberFormat& format, Screen screen, Read read,
-                  Write write) {
-  Answers a;
+void Calculate(Answers& a, const SystemUnits& units, UnitSet has, const NumberFormat& format, Screen screen,
+               Read read, Write write) {
+  Clear(a);
   a.message = UnitProblem(units, has);
-  if (!a.message.empty()) return a;
+  if (!a.message.empty()) return;
   const Writer w(units, has, format);
   Fields f(w);
   const auto r = read(f);
@@ -431,7 +467,6 @@ Answers Calculate(const SystemUnits& units, UnitSet has, const NumberFormat& for
   } else {
     write(a, r, w, f);
   }
-  return a;
 }
 
 // The inlet that flash-steam and steam-valve both read, in layout order.
@@ -491,7 +526,14 @@ std::string WriteNumbers(const std::vector<Number>& numbers, const Writer& w) {
     return text + ".";
   }
   if (!large.empty()) return "The " + Listed(large) + verb(large) + " too large to show.";
-  for (const Number& n : numbers) *n.field = w.With(n.value, n.unit);
+  for (const Number& n : numbers) {
+    // Over the answer's own string (cleared before), which keeps its room.
+    *n.field = w.Number(n.value);
+    if (!n.unit.empty()) {
+      *n.field += ' ';
+      *n.field += n.unit;
+    }
+  }
   return {};
 }
 
@@ -511,6 +553,12 @@ constexpr UnitSet kDeaeratorUnits{true, true, false, true, false};
 }  // namespace
 
 BoilerAnswers SteamBoilerBalance(const BoilerTexts& in, const NumberFormat& format) {
+  BoilerAnswers a;
+  AnswersInto(in, format, a);
+  return a;
+}
+
+void AnswersInto(const BoilerTexts& in, const NumberFormat& format, BoilerAnswers& answers) {
   const auto read = [&](Fields& f) {
     steam_system::BoilerInputs b;
     b.pressure = f.Read(Input::Pressure, in.pressure);
@@ -548,10 +596,16 @@ BoilerAnswers SteamBoilerBalance(const BoilerTexts& in, const NumberFormat& form
       a.message = std::string(row ? row->name : "This fuel") + " has no lower heating value: choose the higher one.";
     }
   };
-  return Calculate<BoilerAnswers>(in, kAllUnits, format, Screen::Boiler, read, write);
+  Calculate(answers, in, kAllUnits, format, Screen::Boiler, read, write);
 }
 
 FlashAnswers FlashSteam(const FlashTexts& in, const NumberFormat& format) {
+  FlashAnswers a;
+  AnswersInto(in, format, a);
+  return a;
+}
+
+void AnswersInto(const FlashTexts& in, const NumberFormat& format, FlashAnswers& answers) {
   const auto read = [&](Fields& f) {
     steam_system::FlashInputs b;
     ReadInlet<steam_system::FlashInlet>(f, in, b);
@@ -573,10 +627,16 @@ FlashAnswers FlashSteam(const FlashTexts& in, const NumberFormat& format) {
         },
         w);
   };
-  return Calculate<FlashAnswers>(in, kNoPower, format, Screen::Flash, read, write);
+  Calculate(answers, in, kNoPower, format, Screen::Flash, read, write);
 }
 
 ValveAnswers PressureReducingValve(const ValveTexts& in, const NumberFormat& format) {
+  ValveAnswers a;
+  AnswersInto(in, format, a);
+  return a;
+}
+
+void AnswersInto(const ValveTexts& in, const NumberFormat& format, ValveAnswers& answers) {
   const bool sprayChosen = in.desuperheat == 0 || in.desuperheat == 1;
   const auto read = [&](Fields& f) {
     steam_system::ValveInputs b;
@@ -612,10 +672,16 @@ ValveAnswers PressureReducingValve(const ValveTexts& in, const NumberFormat& for
     a.message = WriteNumbers(numbers, w);
     if (a.message.empty()) a.valvePhase = PhaseText(r.valvePhase);
   };
-  return Calculate<ValveAnswers>(in, kNoPower, format, Screen::Valve, read, write);
+  Calculate(answers, in, kNoPower, format, Screen::Valve, read, write);
 }
 
 HeaderAnswers SteamHeader(const HeaderTexts& in, const NumberFormat& format) {
+  HeaderAnswers a;
+  AnswersInto(in, format, a);
+  return a;
+}
+
+void AnswersInto(const HeaderTexts& in, const NumberFormat& format, HeaderAnswers& answers) {
   const auto read = [&](Fields& f) {
     steam_system::HeaderInputs b;
     b.pressure = f.Read(Input::HeaderPressure, in.pressure);
@@ -645,10 +711,16 @@ HeaderAnswers SteamHeader(const HeaderTexts& in, const NumberFormat& format) {
     a.message = WriteNumbers(numbers, w);
     if (a.message.empty()) a.phase = PhaseText(r.phase);
   };
-  return Calculate<HeaderAnswers>(in, kNoPower, format, Screen::Header, read, write);
+  Calculate(answers, in, kNoPower, format, Screen::Header, read, write);
 }
 
 DeaeratorAnswers Deaerator(const DeaeratorTexts& in, const NumberFormat& format) {
+  DeaeratorAnswers a;
+  AnswersInto(in, format, a);
+  return a;
+}
+
+void AnswersInto(const DeaeratorTexts& in, const NumberFormat& format, DeaeratorAnswers& answers) {
   const auto read = [&](Fields& f) {
     steam_system::DeaeratorInputs b;
     b.pressure = f.Read(Input::Pressure, in.pressure);
@@ -677,10 +749,16 @@ DeaeratorAnswers Deaerator(const DeaeratorTexts& in, const NumberFormat& format)
         },
         w);
   };
-  return Calculate<DeaeratorAnswers>(in, kDeaeratorUnits, format, Screen::Deaerator, read, write);
+  Calculate(answers, in, kDeaeratorUnits, format, Screen::Deaerator, read, write);
 }
 
 TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format) {
+  TurbineAnswers a;
+  AnswersInto(in, format, a);
+  return a;
+}
+
+void AnswersInto(const TurbineTexts& in, const NumberFormat& format, TurbineAnswers& answers) {
   steam_system::TurbineInputs b;
   const auto read = [&](Fields& f) {
     b.pressure = f.Read(Input::Pressure, in.pressure);
@@ -727,9 +805,9 @@ TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format) 
     const std::string unit = " " + std::string(w.PressureUnit());
     a.diagram = HsDiagramFigure(HsDiagramOf(a, in.energyUnit), "s (" + std::string(entropy) + ")",
                                 "h (" + std::string(energy) + ")", "inlet " + in.pressure + unit,
-                                "outlet " + in.outletPressure + unit);
+                                "outlet " + in.outletPressure + unit, std::move(a.diagram));
   };
-  return Calculate<TurbineAnswers>(in, kAllUnits, format, Screen::Turbine, read, write);
+  Calculate(answers, in, kAllUnits, format, Screen::Turbine, read, write);
 }
 
 namespace {
