@@ -819,6 +819,26 @@ const steam_screen::SaturationBranches<HsPoint>& SaturationCurve() {
   return curve;
 }
 
+// Which way s runs along each branch of the saturation curve: 1 rising all along, -1 falling,
+// 0 neither (every value finite).
+struct BranchOrder {
+  int liquid, vapour;
+};
+int OrderOf(const std::vector<HsPoint>& branch) {
+  bool rising = true, falling = true;
+  for (size_t k = 0; k < branch.size(); ++k) {
+    if (!std::isfinite(branch[k].s)) return 0;
+    if (k == 0) continue;
+    rising = rising && branch[k].s >= branch[k - 1].s;
+    falling = falling && branch[k].s <= branch[k - 1].s;
+  }
+  return rising ? 1 : falling ? -1 : 0;
+}
+const BranchOrder& SaturationOrder() {
+  static const BranchOrder order{OrderOf(SaturationCurve().liquid), OrderOf(SaturationCurve().vapour)};
+  return order;
+}
+
 // The points of a curve written once as the figure text writes them: point k's text from at[k]
 // to at[k + 1], empty for a point that is not finite. A diagram's line is then a run of it.
 class WrittenPoints {
@@ -939,13 +959,11 @@ class IsobarSamples {
   uint64_t clock_ = 0;
 };
 
-// The isobar of pressure p across the window [sMin, sMax] (kJ/(kg·K)), written in the energy
-// unit: 24 to 60 steps of the grid across it, from the grid's point at or below sMin to the one at
-// or above sMax.
-HsLine IsobarAcross(double p, double sMin, double sMax, size_t unit) {
+// The isobar of pressure p across the window [sMin, sMax] (kJ/(kg·K), sMin < sMax, both
+// finite), written in the energy unit: the grid of `step` (StepAcross(sMax − sMin, 24), 24 to 60
+// steps across it) from its point at or below sMin to the one at or above sMax.
+HsLine IsobarAcross(double p, double sMin, double sMax, const GridStep& step, size_t unit) {
   thread_local IsobarSamples samples;
-  if (!std::isfinite(sMin) || !std::isfinite(sMax) || !(sMax > sMin)) return {};
-  const GridStep step = StepAcross(sMax - sMin, 24);
   return samples.Get(p, step, unit, static_cast<int64_t>(std::floor(sMin / step.size)),
                      static_cast<int64_t>(std::ceil(sMax / step.size)));
 }
@@ -977,8 +995,18 @@ HsDiagram HsDiagramOf(const TurbineAnswers& answers, int64_t energyUnit) {
   }
   if (below < hMin && below > h0 - 3 * dh) hMin = below - 0.1 * dh;
   // Each branch from its first point in the window (with room around it) to its last.
-  const auto inWindow = [&](const HsPoint& p) { return p.s >= sMin - ds && p.s <= sMax + ds; };
-  const auto shown = [&](const std::vector<HsPoint>& branch, const WrittenPoints& written) {
+  const double lo = sMin - ds, hi = sMax + ds;
+  const auto inWindow = [&](const HsPoint& p) { return p.s >= lo && p.s <= hi; };
+  const auto shown = [&](const std::vector<HsPoint>& branch, int order, const WrittenPoints& written) {
+    if (order != 0) {
+      // s runs one way along the branch: the points in the window are one run, found by
+      // bisection (as the scan below finds them).
+      const auto before = [&](const HsPoint& p) { return order > 0 ? p.s < lo : p.s > hi; };
+      const auto inside = [&](const HsPoint& p) { return order > 0 ? p.s <= hi : p.s >= lo; };
+      const auto first = std::partition_point(branch.begin(), branch.end(), before);
+      const auto last = std::partition_point(first, branch.end(), inside);
+      return written.Run(static_cast<size_t>(first - branch.begin()), static_cast<size_t>(last - branch.begin()));
+    }
     size_t first = branch.size(), last = 0;
     for (size_t k = 0; k < branch.size(); ++k) {
       if (!inWindow(branch[k])) continue;
@@ -988,10 +1016,14 @@ HsDiagram HsDiagramOf(const TurbineAnswers& answers, int64_t energyUnit) {
     return written.Run(first, last);
   };
   const WrittenCurve& written = WrittenSaturation(unit);
-  d.liquid = shown(curve.liquid, written.liquid);
-  d.vapour = shown(curve.vapour, written.vapour);
-  d.inletIsobar = IsobarAcross(answers.inletPressure, sMin, sMax, unit);
-  d.outletIsobar = IsobarAcross(answers.outletPressure, sMin, sMax, unit);
+  d.liquid = shown(curve.liquid, SaturationOrder().liquid, written.liquid);
+  d.vapour = shown(curve.vapour, SaturationOrder().vapour, written.vapour);
+  // One grid for both isobars, across the same window.
+  if (std::isfinite(sMin) && std::isfinite(sMax) && sMax > sMin) {
+    const GridStep step = StepAcross(sMax - sMin, 24);
+    d.inletIsobar = IsobarAcross(answers.inletPressure, sMin, sMax, step, unit);
+    d.outletIsobar = IsobarAcross(answers.outletPressure, sMin, sMax, step, unit);
+  }
   const auto scaled = [&](HsPoint p) { return HsPoint{p.s / kj, p.h / kj}; };
   d.inlet = scaled({r.inletEntropy, r.inletEnthalpy});
   d.outlet = scaled({r.outletEntropy, r.outletEnthalpy});
