@@ -62,10 +62,11 @@ struct Segment {
 // h or s along the input's isobar by region 1, 2 or 5's equation, and the full state.
 class Isobar {
  public:
-  Isobar(double p, Input in)
+  Isobar(double p, Input in, bool lean)
       : p_(p),
         log_p_(in == Input::Entropy ? Log(p) : 0.0),
-        what_(in == Input::Enthalpy ? detail::IsobarQuantity::Enthalpy : detail::IsobarQuantity::Entropy) {}
+        what_(in == Input::Enthalpy ? detail::IsobarQuantity::Enthalpy : detail::IsobarQuantity::Entropy),
+        lean_(lean) {}
   detail::IsobarValues At(int region, double T, bool slopes) const {
     if (region == 1) return detail::Region1Isobar(p_, T, what_, slopes);
     if (region == 2) return detail::Region2Isobar(p_, T, log_p_, what_, slopes);
@@ -79,9 +80,10 @@ class Isobar {
     const double key = (4000.0 * region + T) * (what_ == detail::IsobarQuantity::Entropy ? -1.0 : 1.0);
     return kept.Get(p_, key, [&] { return Q(region, T); });
   }
+  // The state at T: every property, or when lean those of LeanFromPH and LeanFromPS.
   State Full(int region, double T) const {
-    if (region == 1) return Region1(p_, T);
-    if (region == 2) return Region2(p_, T);
+    if (region == 1) return lean_ ? detail::Region1Lean(p_, T) : Region1(p_, T);
+    if (region == 2) return lean_ ? detail::Region2Lean(p_, T) : Region2(p_, T);
     return Region5(p_, T);
   }
 
@@ -89,6 +91,7 @@ class Isobar {
   double p_;
   double log_p_;  // ln π of regions 2 and 5 (π = p / 1 MPa), for s
   detail::IsobarQuantity what_;
+  bool lean_;
 };
 
 // Halley's method on T at constant p (regions 1, 2 and 5), T kept within the segment: from the
@@ -277,9 +280,9 @@ class Segments {
 // temperature there may round to 273.15 K.
 constexpr double kColdCheckPressure = 1e-3;  // MPa
 
-std::optional<State> FromPQ(double p, double q, Input in) {
+std::optional<State> FromPQ(double p, double q, Input in, bool lean) {
   if (!(p > 0.0 && p <= kMaxPressure) || !std::isfinite(q)) return std::nullopt;
-  const Isobar iso(p, in);
+  const Isobar iso(p, in, lean);
   // h or s at 273.15 K, by FromPT's region there.
   const auto q_min = [&] { return iso.Q(detail::RegionOf(p, kMinTemperature), kMinTemperature); };
   if (p < kColdCheckPressure && q < q_min()) return std::nullopt;
@@ -381,8 +384,12 @@ std::optional<State> FromPQ(double p, double q, Input in) {
 
 }  // namespace
 
-std::optional<State> FromPH(double p, double h) { return FromPQ(p, h, Input::Enthalpy); }
+std::optional<State> FromPH(double p, double h) { return FromPQ(p, h, Input::Enthalpy, false); }
 
-std::optional<State> FromPS(double p, double s) { return FromPQ(p, s, Input::Entropy); }
+std::optional<State> FromPS(double p, double s) { return FromPQ(p, s, Input::Entropy, false); }
+
+std::optional<State> LeanFromPH(double p, double h) { return FromPQ(p, h, Input::Enthalpy, true); }
+
+std::optional<State> LeanFromPS(double p, double s) { return FromPQ(p, s, Input::Entropy, true); }
 
 }  // namespace engcalc::if97

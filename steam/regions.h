@@ -12,6 +12,10 @@ namespace engcalc::if97::detail {
 // Single-phase properties from each region's equation (p, T, v, rho, h, s, u, cp, cv, w set;
 // x NaN; region set; phase left for the caller). No range check.
 State Region1(double p, double T);
+// p, T, h, s, x (NaN) and the region of Region1's and Region2's states, to the last bit, from the
+// sums those need alone; v, ρ, u, cp, cv, w are left 0.
+State Region1Lean(double p, double T);
+State Region2Lean(double p, double T);
 State Region2(double p, double T);
 State Region2Metastable(double p, double T);  // metastable-vapour form, where the release uses it
 State Region3(double rho, double T);          // p from the equation
