@@ -145,21 +145,36 @@ void DeclaredScreen::Bind(Binder& b) {
     if (j < count) bound_[i].input = bound_[j].input;
   }
   frameHook_ = frameHook_ || HasRefreshHook();
+  // The rows each step below reads, in layout order.
+  choices_.clear();
+  fields_.clear();
+  texts_.clear();
+  inputs_.clear();
+  drawings_.clear();
+  presetRows_.clear();
+  for (size_t i = 0; i < count; ++i) {
+    const Bound& w = bound_[i];
+    if (w.row->reads == RowSpec::Reads::Index) choices_.push_back(i);
+    if (w.text && w.row->kind == WidgetKind::Input) fields_.push_back(i);
+    if (w.text) texts_.push_back(i);
+    if (w.row->kind == WidgetKind::Input && w.input != nullptr) inputs_.push_back(i);
+    if (w.figure != nullptr && w.row->runs) drawings_.push_back(i);
+    if (!w.row->target.empty() && w.input != nullptr) presetRows_.push_back(i);
+  }
 }
 
 void DeclaredScreen::Frame() {
   ReadChoices();
   if (HasRefreshHook() && RefreshModel()) WriteTexts(false);
   // A figure drawn in the frame is drawn once after the event that changed the model.
-  for (size_t i = 0; drawingStale_ && i < bound_.size(); ++i) {
-    if (bound_[i].figure == nullptr || !bound_[i].row->runs) continue;
+  for (size_t k = 0; drawingStale_ && k < drawings_.size(); ++k) {
+    const size_t i = drawings_[k];
     Run(i);
     bound_[i].figure->text = *bound_[i].text;
   }
   drawingStale_ = false;
-  for (size_t i = 0; i < bound_.size(); ++i) {
+  for (const size_t i : presetRows_) {
     const RowSpec& row = *bound_[i].row;
-    if (row.target.empty() || bound_[i].input == nullptr) continue;
     ApplyPreset(PresetList{presets_[i], CustomIndex(row)}, *bound_[i].list, Number(i), *bound_[i].input, format());
   }
 }
@@ -194,16 +209,16 @@ void DeclaredScreen::Calculate(size_t i) {
 // The model's inputs that are not parsed as they are edited: the selected indices and the
 // Fields' texts.
 void DeclaredScreen::ReadChoices() {
-  for (size_t i = 0; i < bound_.size(); ++i) {
+  for (const size_t i : choices_) SetIndex(i, bound_[i].list->value);
+  for (const size_t i : fields_) {
     const Bound& b = bound_[i];
-    if (b.row->reads == RowSpec::Reads::Index) SetIndex(i, b.list->value);
-    if (b.text && b.row->kind == WidgetKind::Input && *b.text != b.input->text) *b.text = b.input->text;
+    if (*b.text != b.input->text) *b.text = b.input->text;
   }
 }
 
 void DeclaredScreen::WriteTexts(bool figuresOnly) {
-  for (const Bound& b : bound_) {
-    if (!b.text) continue;
+  for (const size_t i : texts_) {
+    const Bound& b = bound_[i];
     if (b.label && !figuresOnly) b.label->text = *b.text;
     if (b.figure && !b.row->runs) b.figure->text = *b.text;
   }
@@ -211,8 +226,8 @@ void DeclaredScreen::WriteTexts(bool figuresOnly) {
 
 void DeclaredScreen::MarkFields() {
   const FieldProblem problem = ModelProblem();
-  for (const Bound& b : bound_) {
-    if (b.row->kind != WidgetKind::Input || b.input == nullptr) continue;
+  for (const size_t i : inputs_) {
+    const Bound& b = bound_[i];
     const std::string_view shown = b.row->name == problem.input && !problem.input.empty() ? problem.message : "";
     if (b.input->problem != shown) b.input->problem = shown;
   }

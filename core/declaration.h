@@ -408,6 +408,9 @@ class DeclaredScreen : public ScreenController {
   std::vector<Bound> bound_;
   std::vector<std::vector<PresetOption>> presets_;  // per row: a preset's options with values
   std::vector<std::vector<size_t>> writes_;         // per Calculate row: the rows it writes
+  // The rows, in layout order, that read an index (Choice), a Field's text, or a text (Text,
+  // Drawing, Field); the inputs; the figures drawn in the frame; the presets with an input.
+  std::vector<size_t> choices_, fields_, texts_, inputs_, drawings_, presetRows_;
   bool frameHook_ = false;
   bool drawingStale_ = false;  // an event changed the model since its figures were last drawn
 };

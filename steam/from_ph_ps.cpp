@@ -26,6 +26,7 @@
 #include "steam/backward.h"
 #include "steam/if97.h"
 #include "steam/math.h"
+#include "steam/recent.h"
 #include "steam/regions.h"
 
 namespace engcalc::if97 {
@@ -61,19 +62,28 @@ struct Segment {
 // h or s along the input's isobar by region 1, 2 or 5's equation, and the full state.
 class Isobar {
  public:
-  Isobar(double p, Input in)
+  Isobar(double p, Input in, bool lean)
       : p_(p),
         log_p_(in == Input::Entropy ? Log(p) : 0.0),
-        what_(in == Input::Enthalpy ? detail::IsobarQuantity::Enthalpy : detail::IsobarQuantity::Entropy) {}
+        what_(in == Input::Enthalpy ? detail::IsobarQuantity::Enthalpy : detail::IsobarQuantity::Entropy),
+        lean_(lean) {}
   detail::IsobarValues At(int region, double T, bool slopes) const {
     if (region == 1) return detail::Region1Isobar(p_, T, what_, slopes);
     if (region == 2) return detail::Region2Isobar(p_, T, log_p_, what_, slopes);
     return detail::Region5Isobar(p_, T, log_p_, what_, slopes);
   }
   double Q(int region, double T) const { return At(region, T, false).q; }
+  // Q of a segment's end, the last few kept: the ends depend on the pressure alone, which a
+  // screen edited in another input asks about again (as does a diagram's grid along an isobar).
+  double KeptQ(int region, double T) const {
+    thread_local detail::Recent<double, 8> kept;
+    const double key = (4000.0 * region + T) * (what_ == detail::IsobarQuantity::Entropy ? -1.0 : 1.0);
+    return kept.Get(p_, key, [&] { return Q(region, T); });
+  }
+  // The state at T: every property, or when lean those of LeanFromPH and LeanFromPS.
   State Full(int region, double T) const {
-    if (region == 1) return Region1(p_, T);
-    if (region == 2) return Region2(p_, T);
+    if (region == 1) return lean_ ? detail::Region1Lean(p_, T) : Region1(p_, T);
+    if (region == 2) return lean_ ? detail::Region2Lean(p_, T) : Region2(p_, T);
     return Region5(p_, T);
   }
 
@@ -81,6 +91,7 @@ class Isobar {
   double p_;
   double log_p_;  // ln π of regions 2 and 5 (π = p / 1 MPa), for s
   detail::IsobarQuantity what_;
+  bool lean_;
 };
 
 // Halley's method on T at constant p (regions 1, 2 and 5), T kept within the segment: from the
@@ -222,9 +233,10 @@ State SolveIn(const Segment& seg, const Isobar& iso, double p, double q, Input i
   return SolveOnIsobar(seg, iso, q, T0);
 }
 
-// Wet steam of the vapour fraction that puts h or s between the saturated states' values.
+// Wet steam of the vapour fraction that puts h or s between the saturated states' values (those
+// of SaturationAtP, which FromPX takes again from the ones it keeps).
 std::optional<State> WetSteam(double p, double q, double q_liquid, double q_vapour) {
-  return detail::ComputedFromPX(p, std::clamp((q - q_liquid) / (q_vapour - q_liquid), 0.0, 1.0));
+  return FromPX(p, std::clamp((q - q_liquid) / (q_vapour - q_liquid), 0.0, 1.0));
 }
 
 // Whether (p, h) or (p, s) at p13 <= p < pc may lie in or beside the wet-steam span, by the
@@ -254,7 +266,7 @@ class Segments {
   std::size_t size() const { return n_; }
   const Segment& operator[](std::size_t k) {
     Segment& seg = segs_[k];
-    if (std::isnan(seg.q_high)) seg.q_high = iso_.Q(seg.q_region, seg.q_T);
+    if (std::isnan(seg.q_high)) seg.q_high = iso_.KeptQ(seg.q_region, seg.q_T);
     return seg;
   }
 
@@ -268,9 +280,9 @@ class Segments {
 // temperature there may round to 273.15 K.
 constexpr double kColdCheckPressure = 1e-3;  // MPa
 
-std::optional<State> FromPQ(double p, double q, Input in) {
+std::optional<State> FromPQ(double p, double q, Input in, bool lean) {
   if (!(p > 0.0 && p <= kMaxPressure) || !std::isfinite(q)) return std::nullopt;
-  const Isobar iso(p, in);
+  const Isobar iso(p, in, lean);
   // h or s at 273.15 K, by FromPT's region there.
   const auto q_min = [&] { return iso.Q(detail::RegionOf(p, kMinTemperature), kMinTemperature); };
   if (p < kColdCheckPressure && q < q_min()) return std::nullopt;
@@ -282,17 +294,24 @@ std::optional<State> FromPQ(double p, double q, Input in) {
   const double p13 = detail::Region4Pressure(kRegion3MinTemperature);
   if (p < p13) {
     if (p >= kMinSaturationPressure) {
-      // The saturated states as SaturationAtP gives them: regions 1 and 2 up to 623.15 K.
-      const double ts = std::clamp(detail::Region4Temperature(p), kMinTemperature, kCriticalTemperature);
-      double q_liquid = 0, q_vapour = 0;
-      if (ts <= kRegion3MinTemperature) {
-        q_liquid = iso.Q(1, ts);
-        q_vapour = iso.Q(2, ts);
+      // The saturated states as SaturationAtP gives them: regions 1 and 2 up to 623.15 K. When
+      // it keeps them for this pressure their h and s are these, to the last bit.
+      double ts = 0, q_liquid = 0, q_vapour = 0;
+      if (const std::optional<Saturation>* kept = detail::KeptSaturationAtP(p); kept && *kept) {
+        ts = (*kept)->T;
+        q_liquid = Quantity((*kept)->liquid, in);
+        q_vapour = Quantity((*kept)->vapour, in);
       } else {
-        const std::optional<Saturation> sat = detail::ComputedSaturationAtP(p);
-        if (!sat) return std::nullopt;
-        q_liquid = Quantity(sat->liquid, in);
-        q_vapour = Quantity(sat->vapour, in);
+        ts = std::clamp(detail::Region4Temperature(p), kMinTemperature, kCriticalTemperature);
+        if (ts <= kRegion3MinTemperature) {
+          q_liquid = iso.Q(1, ts);
+          q_vapour = iso.Q(2, ts);
+        } else {
+          const std::optional<Saturation> sat = SaturationAtP(p);
+          if (!sat) return std::nullopt;
+          q_liquid = Quantity(sat->liquid, in);
+          q_vapour = Quantity(sat->vapour, in);
+        }
       }
       if (q > q_liquid && q < q_vapour) return WetSteam(p, q, q_liquid, q_vapour);
       segs.Add({1, kMinTemperature, ts, q_liquid});
@@ -306,14 +325,14 @@ std::optional<State> FromPQ(double p, double q, Input in) {
     // Region 3's end at B23 by region 2's equation, which is cheaper and differs only in the
     // sliver that the neighbour's solution below takes care of.
     const bool above_region1 = q > segs[0].q_high;
-    const double q23 = above_region1 ? iso.Q(2, t23) : std::nan("");
+    const double q23 = above_region1 ? iso.KeptQ(2, t23) : std::nan("");
     if (p < kCriticalPressure) {
       // Liquid and vapour side of region 3: by the line between subregions 3a and 3b, which
       // runs inside the wet-steam span, unless the input is near that span.
       double q_side = in == Input::Enthalpy ? detail::Region3abEnthalpy(p)
                                             : detail::kRegion3abEntropy;
       if (above_region1 && q <= q23 && NearRegion3WetSpan(p, q, in)) {
-        const std::optional<Saturation> sat = detail::ComputedSaturationAtP(p);
+        const std::optional<Saturation> sat = SaturationAtP(p);
         if (!sat) return std::nullopt;
         const double q_liquid = Quantity(sat->liquid, in);
         const double q_vapour = Quantity(sat->vapour, in);
@@ -365,8 +384,12 @@ std::optional<State> FromPQ(double p, double q, Input in) {
 
 }  // namespace
 
-std::optional<State> FromPH(double p, double h) { return FromPQ(p, h, Input::Enthalpy); }
+std::optional<State> FromPH(double p, double h) { return FromPQ(p, h, Input::Enthalpy, false); }
 
-std::optional<State> FromPS(double p, double s) { return FromPQ(p, s, Input::Entropy); }
+std::optional<State> FromPS(double p, double s) { return FromPQ(p, s, Input::Entropy, false); }
+
+std::optional<State> LeanFromPH(double p, double h) { return FromPQ(p, h, Input::Enthalpy, true); }
+
+std::optional<State> LeanFromPS(double p, double s) { return FromPQ(p, s, Input::Entropy, true); }
 
 }  // namespace engcalc::if97

@@ -62,12 +62,15 @@ Phase PhaseOf(double p, double T) {
 
 using namespace detail;
 
-std::optional<State> FromPT(double p, double T) {
+namespace {
+
+// FromPT, or with `lean` its LeanFromPT.
+std::optional<State> StateAt(double p, double T, bool lean) {
   State s;
   const int region = RegionOf(p, T);
   switch (region) {
-    case 1: s = Region1(p, T); break;
-    case 2: s = Region2(p, T); break;
+    case 1: s = lean ? Region1Lean(p, T) : Region1(p, T); break;
+    case 2: s = lean ? Region2Lean(p, T) : Region2(p, T); break;
     case 3:
       s = Region3(Region3Density(p, T), T);
       s.p = p;  // the equation's pressure at the density found is p to within rounding
@@ -80,6 +83,12 @@ std::optional<State> FromPT(double p, double T) {
   s.phase = !sided ? PhaseOf(p, T) : region == 1 ? Phase::CompressedLiquid : Phase::SuperheatedSteam;
   return s;
 }
+
+}  // namespace
+
+std::optional<State> FromPT(double p, double T) { return StateAt(p, T, false); }
+
+std::optional<State> LeanFromPT(double p, double T) { return StateAt(p, T, true); }
 
 namespace {
 
@@ -147,12 +156,23 @@ std::optional<State> ComputedFromPX(double p, double x) {
   return Mixture(*sat, x);
 }
 
+namespace {
+
+// The saturations that SaturationAtP gave last, by pressure.
+Recent<std::optional<Saturation>>& KeptSaturations() {
+  thread_local Recent<std::optional<Saturation>> recent;
+  return recent;
+}
+
+}  // namespace
+
+const std::optional<Saturation>* KeptSaturationAtP(double p) { return KeptSaturations().Find(p, 0.0); }
+
 }  // namespace detail
 
 std::optional<Saturation> SaturationAtP(double p) {
   if (!InSaturationPressureRange(p)) return std::nullopt;
-  thread_local Recent<std::optional<Saturation>> recent;
-  return recent.Get(p, 0.0, [&] { return ComputedSaturationAtP(p); });
+  return KeptSaturations().Get(p, 0.0, [&] { return ComputedSaturationAtP(p); });
 }
 
 std::optional<Saturation> SaturationAtT(double T) {

@@ -58,6 +58,13 @@ std::optional<State> FromPT(double p, double T);
 // saturated liquid and vapour of that pressure.
 std::optional<State> FromPH(double p, double h);
 std::optional<State> FromPS(double p, double s);
+// The states of FromPT, FromPH and FromPS with p, T, h, s, x, the region and the phase alone,
+// each the same to the last bit: in regions 1 and 2 (and so FromPH and FromPS where they solve
+// in those) v, ρ, u, cp, cv and w, which take much of the work, are left 0. For callers that
+// read no more, as a balance of enthalpies does.
+std::optional<State> LeanFromPT(double p, double T);
+std::optional<State> LeanFromPH(double p, double h);
+std::optional<State> LeanFromPS(double p, double s);
 // Wet steam of vapour fraction x (0 to 1 inclusive) at a pressure or a temperature on the
 // saturation line (611.213 Pa to pc; 273.15 K to Tc).
 std::optional<State> FromPX(double p, double x);

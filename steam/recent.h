@@ -37,6 +37,15 @@ class Recent {
     return e.result;
   }
 
+  // The result kept for (a, b), or none; what is kept does not change.
+  const Result* Find(double a, double b) const {
+    const uint64_t ka = Bits(a), kb = Bits(b);
+    for (const Entry& e : entries_) {
+      if (e.used != 0 && e.a == ka && e.b == kb) return &e.result;
+    }
+    return nullptr;
+  }
+
  private:
   // The bits of `x` (by memcpy: the WebAssembly toolchain's library has no std::bit_cast).
   static uint64_t Bits(double x) {

@@ -2,6 +2,8 @@
 // Gibbs free energy γ(π, τ) = Σ n·(7.1 − π)^I·(τ − 1.222)^J, π = p / 16.53 MPa, τ = 1386 K / T.
 #include <array>
 
+#include <limits>
+
 #include "steam/gibbs.h"
 #include "steam/regions.h"
 #include "steam/terms.h"
@@ -58,6 +60,22 @@ State Region1(double p, double T) {
   // d/dπ of (7.1 − π)^I is −I·(7.1 − π)^(I−1).
   const Gibbs g{t.f, -t.fx, t.fxx, t.fy, t.fyy, -t.fxy};
   return StateFromGibbs(p, T, pi, tau, g, 1);
+}
+
+State Region1Lean(double p, double T) {
+  const double pi = p / 16.53;
+  const double tau = 1386.0 / T;
+  const TermSums t = Region1Terms::Sum<kF | kFy>(7.1 - pi, tau - 1.222);
+  // As StateFromGibbs writes them.
+  const double rt = kGasConstant * T;
+  State s;
+  s.p = p;
+  s.T = T;
+  s.h = tau * t.fy * rt;
+  s.s = kGasConstant * (tau * t.fy - t.f);
+  s.x = std::numeric_limits<double>::quiet_NaN();
+  s.region = 1;
+  return s;
 }
 
 IsobarValues Region1Isobar(double p, double T, IsobarQuantity what, bool slopes) {

@@ -4,6 +4,7 @@
 // The metastable-vapour form (eq. 18), for vapour beyond the saturation line at up to 10 MPa,
 // has its own residual part and two changed ideal-gas coefficients.
 #include <array>
+#include <limits>
 
 #include "steam/gibbs.h"
 #include "steam/math.h"
@@ -119,6 +120,24 @@ State Region2(double p, double T) { return Evaluate<Region2Ideal, Region2Residua
 
 State Region2Metastable(double p, double T) {
   return Evaluate<IdealTermSet<kRegion2MetastableIdeal>, TermSet<kRegion2Table16>>(p, T);
+}
+
+State Region2Lean(double p, double T) {
+  const double log_pi = Log(p);
+  const double tau = 540.0 / T;
+  const IdealSums o = Region2Ideal::Sum<kF | kFy>(tau);
+  const TermSums r = Region2Residual::Sum<kF | kFy>(p, tau - 0.5);
+  // As StateFromIdealResidual writes them.
+  const double rt = kGasConstant * T;
+  const double gt = o.fy + r.fy;
+  State s;
+  s.p = p;
+  s.T = T;
+  s.h = tau * gt * rt;
+  s.s = kGasConstant * (tau * gt - (log_pi + o.f + r.f));
+  s.x = std::numeric_limits<double>::quiet_NaN();
+  s.region = 2;
+  return s;
 }
 
 IsobarValues Region2Isobar(double p, double T, double log_p, IsobarQuantity what, bool slopes) {

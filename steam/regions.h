@@ -12,6 +12,10 @@ namespace engcalc::if97::detail {
 // Single-phase properties from each region's equation (p, T, v, rho, h, s, u, cp, cv, w set;
 // x NaN; region set; phase left for the caller). No range check.
 State Region1(double p, double T);
+// p, T, h, s, x (NaN) and the region of Region1's and Region2's states, to the last bit, from the
+// sums those need alone; v, ρ, u, cp, cv, w are left 0.
+State Region1Lean(double p, double T);
+State Region2Lean(double p, double T);
 State Region2(double p, double T);
 State Region2Metastable(double p, double T);  // metastable-vapour form, where the release uses it
 State Region3(double rho, double T);          // p from the equation
@@ -49,10 +53,12 @@ double Region3BranchDensity(double p, double T, bool liquid);
 double B23Pressure(double T);
 double B23Temperature(double p);
 
-// SaturationAtP and FromPX computed afresh: what FromPH and FromPS ask for on their way, so that
-// the recent results that the public functions keep (steam/recent.h) cost them nothing.
+// SaturationAtP and FromPX computed afresh, without the recent results that the public
+// functions keep (steam/recent.h).
 std::optional<Saturation> ComputedSaturationAtP(double p);
 std::optional<State> ComputedFromPX(double p, double x);
+// The saturation of pressure p that SaturationAtP keeps, if it keeps one: a look, no work.
+const std::optional<Saturation>* KeptSaturationAtP(double p);
 
 // The saturation line (region 4 equations), no range check.
 double Region4Pressure(double T);

@@ -123,6 +123,23 @@ double CrossoverFunction(double y, double dr, double kappa) {
   return 2.0 / (kPi * y) * (((1.0 - inverseKappa) * Atan(y) + inverseKappa * y) - tail);
 }
 
+// λ (eqs. 15 to 25) at T̄ and ρ̄; μ̄(T̄, ρ̄) (ReducedViscosity) from `viscosity`, called only
+// where the critical enhancement needs it.
+template <class Viscosity>
+double Conductivity(double tr, double dr, const ConductivityInputs& in, Viscosity viscosity) {
+  // Δχ̄ (eq. 21), ζ = (∂ρ̄/∂p̄)_T; below 0 it is 0 and so is the enhancement.
+  const double zeta = kCriticalPressure / kCriticalDensity * in.densitySlope;
+  const double chi = dr * (zeta - ReferenceZeta(dr) * kReferenceTemperature / tr);
+  double enhancement = 0.0;
+  if (chi > 0.0) {
+    const double xi = kXi0 * Pow(chi / kGamma0, kNu / kGamma);  // eq. 22, nm
+    const double y = xi / kInverseWaveNumber;                    // eq. 20
+    const double cp = in.cp / kConductivityGasConstant;
+    enhancement = kLambda * dr * cp * tr / viscosity() * CrossoverFunction(y, dr, in.cp / in.cv);
+  }
+  return 1e-3 * (ReducedBackground(tr, dr) + enhancement);
+}
+
 }  // namespace
 
 double Viscosity(double T, double rho) {
@@ -136,17 +153,7 @@ double ConductivityBackground(double T, double rho) {
 double ThermalConductivity(double T, double rho, const ConductivityInputs& in) {
   const double tr = T / kCriticalTemperature;
   const double dr = rho / kCriticalDensity;
-  // Δχ̄ (eq. 21), ζ = (∂ρ̄/∂p̄)_T; below 0 it is 0 and so is the enhancement.
-  const double zeta = kCriticalPressure / kCriticalDensity * in.densitySlope;
-  const double chi = dr * (zeta - ReferenceZeta(dr) * kReferenceTemperature / tr);
-  double enhancement = 0.0;
-  if (chi > 0.0) {
-    const double xi = kXi0 * Pow(chi / kGamma0, kNu / kGamma);  // eq. 22, nm
-    const double y = xi / kInverseWaveNumber;                    // eq. 20
-    const double cp = in.cp / kConductivityGasConstant;
-    enhancement = kLambda * dr * cp * tr / ReducedViscosity(tr, dr) * CrossoverFunction(y, dr, in.cp / in.cv);
-  }
-  return 1e-3 * (ReducedBackground(tr, dr) + enhancement);
+  return Conductivity(tr, dr, in, [&] { return ReducedViscosity(tr, dr); });
 }
 
 std::optional<double> SurfaceTension(double T) {
@@ -159,10 +166,15 @@ std::optional<Transport> TransportOf(const State& s) {
   if (!(s.T <= kMaxTransportTemperature)) return std::nullopt;
   const std::optional<double> slope = DensitySlope(s);
   if (!slope) return std::nullopt;
+  // μ̄ once, for the viscosity and the conductivity's critical enhancement (Viscosity and
+  // ThermalConductivity, to the last bit).
+  const double tr = s.T / kCriticalTemperature;
+  const double dr = s.rho / kCriticalDensity;
+  const double reducedViscosity = ReducedViscosity(tr, dr);
   Transport t;
-  t.viscosity = Viscosity(s.T, s.rho);
+  t.viscosity = 1e-6 * reducedViscosity;
   t.kinematicViscosity = t.viscosity / s.rho;
-  t.conductivity = ThermalConductivity(s.T, s.rho, {s.cp, s.cv, *slope});
+  t.conductivity = Conductivity(tr, dr, {s.cp, s.cv, *slope}, [&] { return reducedViscosity; });
   t.prandtl = t.viscosity * s.cp * 1000.0 / t.conductivity;
   const bool finite = std::isfinite(t.viscosity) && std::isfinite(t.kinematicViscosity) &&
                       std::isfinite(t.conductivity) && std::isfinite(t.prandtl);

@@ -7,7 +7,14 @@ namespace engcalc::steam_calls {
 void Answer(int call, const void* in, const NumberFormat& format, void* answers) {
   ForCall<kAnswerCalls>(call, [&]<auto F>() {
     using S = Signature<decltype(F)>;
-    *static_cast<typename S::Result*>(answers) = F(*static_cast<const typename S::Inputs*>(in), format);
+    const auto& inputs = *static_cast<const typename S::Inputs*>(in);
+    auto& into = *static_cast<typename S::Result*>(answers);
+    // Over the answers before where the model writes in place (the same answers as F's).
+    if constexpr (requires { AnswersInto(inputs, format, into); }) {
+      AnswersInto(inputs, format, into);
+    } else {
+      into = F(inputs, format);
+    }
   });
 }
 

@@ -362,8 +362,29 @@ std::string WriteNumbers(Answers& a, const std::vector<Number<Answers>>& numbers
     }
   }
   if (!small.empty() || !large.empty()) return TooSmallOrLarge(small, large);
-  for (const Number<Answers>& n : numbers) a.*n.field = n.unit.empty() ? w.Number(n.value) : w.With(n.value, n.unit);
+  for (const Number<Answers>& n : numbers) {
+    // Written over the answer's own string (cleared before), which keeps its room from the
+    // answers before.
+    std::string& text = a.*n.field;
+    text = w.Number(n.value);
+    if (!n.unit.empty()) {
+      text += ' ';
+      text += n.unit;
+    }
+  }
   return {};
+}
+
+// Every answer empty, each string keeping its room.
+void Clear(PropertiesAnswers& a) {
+  static_assert(sizeof(PropertiesAnswers) == 18 * sizeof(std::string) + sizeof(if97::State),
+                "Clear clears every member");
+  for (std::string* text : {&a.phase, &a.pressure, &a.temperature, &a.density, &a.volume, &a.enthalpy, &a.entropy,
+                            &a.internalEnergy, &a.cp, &a.cv, &a.speed, &a.viscosity, &a.kinematicViscosity,
+                            &a.conductivity, &a.prandtl, &a.quality, &a.message, &a.invalid}) {
+    text->clear();
+  }
+  a.state = {};
 }
 
 // Answers with nothing but the message.
@@ -378,8 +399,14 @@ Answers OnlyMessage(std::string message) {
 
 PropertiesAnswers SteamProperties(const PropertiesInputs& in, const NumberFormat& format) {
   PropertiesAnswers a;
+  AnswersInto(in, format, a);
+  return a;
+}
+
+void AnswersInto(const PropertiesInputs& in, const NumberFormat& format, PropertiesAnswers& a) {
+  Clear(a);
   a.message = UnitProblem(in);
-  if (!a.message.empty()) return a;
+  if (!a.message.empty()) return;
   const Writer w(in, format);
   Problem problem{a.message, {}};
   TransportKey key;
@@ -387,7 +414,7 @@ PropertiesAnswers SteamProperties(const PropertiesInputs& in, const NumberFormat
   a.invalid = problem.input;
   if (!found) {
     if (a.message.empty()) a.message = "No state of water or steam has these values.";
-    return a;
+    return;
   }
   const State& s = *found;
   using A = PropertiesAnswers;
@@ -424,12 +451,15 @@ PropertiesAnswers SteamProperties(const PropertiesInputs& in, const NumberFormat
   a.message = WriteNumbers(a, numbers, w);
   if (a.message.empty()) {
     a.message = WriteNumbers(a, transport, w);
-    if (!a.message.empty()) a = OnlyMessage(std::move(a.message));
+    if (!a.message.empty()) {
+      std::string message = std::move(a.message);
+      Clear(a);
+      a.message = std::move(message);
+    }
   }
-  if (!a.message.empty()) return a;
+  if (!a.message.empty()) return;
   a.state = s;
   a.phase = PhaseText(s.phase);
-  return a;
 }
 
 SaturationAnswers SteamSaturation(const SaturationInputs& in, const NumberFormat& format) {

@@ -211,6 +211,9 @@ struct SaturationAnswers {
 };
 
 PropertiesAnswers SteamProperties(const PropertiesInputs& in, const NumberFormat& format);
+// The same answers written over `a`, in the strings it holds already: a screen's answers
+// recomputed after each edit keep their room, so that writing them allocates nothing.
+void AnswersInto(const PropertiesInputs& in, const NumberFormat& format, PropertiesAnswers& a);
 SaturationAnswers SteamSaturation(const SaturationInputs& in, const NumberFormat& format);
 
 // The mass flow units of pipe-flow's FlowUnitDropdown.

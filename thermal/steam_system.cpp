@@ -97,6 +97,13 @@ std::optional<State> StateAtPT(double p, double T) {
   return recent.Get(p, T, [&] { return if97::FromPT(p, T); });
 }
 
+// The same with if97::LeanFromPT's states (p, T, h, s, x, region and phase): for the turbine,
+// which reads no more.
+std::optional<State> LeanStateAtPT(double p, double T) {
+  thread_local if97::detail::Recent<std::optional<State>, 8> recent;
+  return recent.Get(p, T, [&] { return if97::LeanFromPT(p, T); });
+}
+
 Or<State> StateOf(std::optional<State> state, Input input, int inlet = 0) {
   if (!state) return {{}, Fail(input, Rule::OutsideFormulation, std::nullopt, inlet)};
   return {*state, {}};
@@ -116,7 +123,8 @@ Or<State> Water(Input temperatureInput, double p, double T, int inlet = 0) {
 }
 
 // Steam at (p, T) above the saturation temperature of its pressure (at Tc or more from pc on,
-// the supercritical fluid).
+// the supercritical fluid), its state by `stateAt` (StateAtPT or LeanStateAtPT).
+template <std::optional<State> (*stateAt)(double, double) = StateAtPT>
 Or<State> Superheated(Input temperatureInput, double p, double T, int inlet = 0) {
   Range range{kTc, MaxTemperature(p), true, true};
   if (p < kPc) {
@@ -127,7 +135,7 @@ Or<State> Superheated(Input temperatureInput, double p, double T, int inlet = 0)
   if (!range.Contains(T)) {
     return {{}, Fail(temperatureInput, T <= range.low ? Rule::NotSuperheated : Rule::OutOfRange, range, inlet)};
   }
-  return StateOf(StateAtPT(p, T), temperatureInput, inlet);
+  return StateOf(stateAt(p, T), temperatureInput, inlet);
 }
 
 // Wet steam of dryness x at p (below the critical pressure).
@@ -496,15 +504,16 @@ TurbineBalance BalanceTurbine(const TurbineInputs& in) {
   using B = TurbineBalance;
   const bool saturated = in.inletState == TurbineInlet::SaturatedSteam;
   if (Error e = CheckInlet(in.inletState, 2, in.pressure, !saturated)) return Failed<B>(e);
+  // The expansion reads T, h, s and the phase of its states alone: lean ones.
   const Or<State> inlet = saturated ? SaturatedSteam(Input::Pressure, in.pressure)
-                                    : Superheated(Input::Temperature, in.pressure, in.temperature);
+                                    : Superheated<LeanStateAtPT>(Input::Temperature, in.pressure, in.temperature);
   if (inlet.error) return Failed<B>(inlet.error);
   if (Error e = CheckPressure(Input::OutletPressure, in.outletPressure, Range{kPsatMin, in.pressure, true, false},
                               Rule::PressureNotBelow, Input::Pressure)) {
     return Failed<B>(e);
   }
   const double hIn = inlet.value.h;
-  const Or<State> isentropic = StateOf(if97::FromPS(in.outletPressure, inlet.value.s), Input::OutletPressure);
+  const Or<State> isentropic = StateOf(if97::LeanFromPS(in.outletPressure, inlet.value.s), Input::OutletPressure);
   if (isentropic.error) return Failed<B>(isentropic.error);
   const double hIs = isentropic.value.h;
   if (Error e = CheckChoice(Input::Solve, in.solve, 2)) return Failed<B>(e);
@@ -515,11 +524,11 @@ TurbineBalance BalanceTurbine(const TurbineInputs& in) {
     if (Error e = Check(Input::Efficiency, in.efficiency, kPercent)) return Failed<B>(e);
     efficiency = in.efficiency;
     outlet = efficiency == 100 ? isentropic
-                               : StateOf(if97::FromPH(in.outletPressure, hIn - (efficiency / 100) * (hIn - hIs)),
+                               : StateOf(if97::LeanFromPH(in.outletPressure, hIn - (efficiency / 100) * (hIn - hIs)),
                                          Input::Efficiency);
     if (outlet.error) return Failed<B>(outlet.error);
   } else {
-    outlet = Superheated(Input::OutletTemperature, in.outletPressure, in.outletTemperature);
+    outlet = Superheated<LeanStateAtPT>(Input::OutletTemperature, in.outletPressure, in.outletTemperature);
     if (outlet.error) return Failed<B>(outlet.error);
     efficiency = 100 * (hIn - outlet.value.h) / (hIn - hIs);
     if (!(efficiency > 0 && efficiency <= 100)) {

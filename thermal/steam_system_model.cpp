@@ -144,10 +144,6 @@ class Writer : public steam_screen::UnitConversions {
   double Difference(double kelvin) const { return kelvin * temperature_.perKelvin; }
   std::string_view DifferenceUnit() const { return temperature_.perKelvin == 1.0 ? "K" : temperature_.caption; }
 
-  std::string With(double value, std::string_view unit) const {
-    return unit.empty() ? Number(value) : steam_screen::WithUnit(Number(value), unit);
-  }
-
   // A limit as a message writes it, in the selected unit and rounded toward the inside: the
   // display rule's text of the limit or, when that text typed back would fall outside, the
   // first text after it toward the inside that does not (upward for a low limit).
@@ -412,16 +408,56 @@ std::string InvalidField(const Error& e) {
   return steam_system::WidgetName(e.input, e.inlet);
 }
 
+// Every answer empty, each string keeping its room (the sizes say when a member is added).
+void ClearTexts(std::initializer_list<std::string*> texts) {
+  for (std::string* text : texts) text->clear();
+}
+void Clear(BoilerAnswers& a) {
+  static_assert(sizeof(BoilerAnswers) == 11 * sizeof(std::string));
+  ClearTexts({&a.steamTemperature, &a.steamEnthalpy, &a.feedwaterEnthalpy, &a.blowdownEnthalpy, &a.feedwaterFlow,
+              &a.blowdownFlow, &a.heatOutput, &a.fuelHeat, &a.fuel, &a.message, &a.invalid});
+}
+void Clear(FlashAnswers& a) {
+  static_assert(sizeof(FlashAnswers) == 9 * sizeof(std::string));
+  ClearTexts({&a.inletEnthalpy, &a.vesselTemperature, &a.flashFraction, &a.flashSteam, &a.condensate,
+              &a.flashEnthalpy, &a.condensateEnthalpy, &a.message, &a.invalid});
+}
+void Clear(ValveAnswers& a) {
+  static_assert(sizeof(ValveAnswers) == 10 * sizeof(std::string));
+  ClearTexts({&a.inletEnthalpy, &a.valveTemperature, &a.valvePhase, &a.valveQuality, &a.superheat, &a.waterFlow,
+              &a.outletFlow, &a.outletEnthalpy, &a.message, &a.invalid});
+}
+void Clear(HeaderAnswers& a) {
+  static_assert(sizeof(HeaderAnswers) == 8 * sizeof(std::string));
+  ClearTexts({&a.totalFlow, &a.mixedEnthalpy, &a.temperature, &a.phase, &a.quality, &a.superheat, &a.message,
+              &a.invalid});
+}
+void Clear(DeaeratorAnswers& a) {
+  static_assert(sizeof(DeaeratorAnswers) == 6 * sizeof(std::string));
+  ClearTexts({&a.feedwaterTemperature, &a.steamFlow, &a.waterFlow, &a.ventFlow, &a.message, &a.invalid});
+}
+void Clear(TurbineAnswers& a) {
+  static_assert(sizeof(TurbineAnswers) ==
+                16 * sizeof(std::string) + sizeof(steam_system::TurbineBalance) + 2 * sizeof(double));
+  ClearTexts({&a.inletEnthalpy, &a.inletEntropy, &a.isentropicEnthalpy, &a.outletEnthalpy, &a.outletEntropy,
+              &a.outletTemperature, &a.outletPhase, &a.outletQuality, &a.efficiency, &a.flow, &a.shaftPower,
+              &a.electricPower, &a.steamRate, &a.message, &a.invalid, &a.diagram});
+  a.balance = {};
+  a.inletPressure = a.outletPressure = 0;
+}
+
 // A screen's answers: its units checked, then `read` reads its fields (into the balance's
 // inputs, in layout order) and gives the balance, and `write` writes the answers of a balance
 // that holds; of one that fails, the message says why, in the names of the screen's inputs, and
 // names the field it is about.
+// Written over `a`, which Clear empties first: its strings keep their room from the answers
+// before.
 template <class Answers, class Read, class Write>
-Answers Calculate(const SystemUnits& units, UnitSet has, const NumberFormat& format, Screen screen, Read read,
-                  Write write) {
-  Answers a;
+void Calculate(Answers& a, const SystemUnits& units, UnitSet has, const NumberFormat& format, Screen screen,
+               Read read, Write write) {
+  Clear(a);
   a.message = UnitProblem(units, has);
-  if (!a.message.empty()) return a;
+  if (!a.message.empty()) return;
   const Writer w(units, has, format);
   Fields f(w);
   const auto r = read(f);
@@ -431,7 +467,6 @@ Answers Calculate(const SystemUnits& units, UnitSet has, const NumberFormat& for
   } else {
     write(a, r, w, f);
   }
-  return a;
 }
 
 // The inlet that flash-steam and steam-valve both read, in layout order.
@@ -491,7 +526,14 @@ std::string WriteNumbers(const std::vector<Number>& numbers, const Writer& w) {
     return text + ".";
   }
   if (!large.empty()) return "The " + Listed(large) + verb(large) + " too large to show.";
-  for (const Number& n : numbers) *n.field = w.With(n.value, n.unit);
+  for (const Number& n : numbers) {
+    // Over the answer's own string (cleared before), which keeps its room.
+    *n.field = w.Number(n.value);
+    if (!n.unit.empty()) {
+      *n.field += ' ';
+      *n.field += n.unit;
+    }
+  }
   return {};
 }
 
@@ -511,6 +553,12 @@ constexpr UnitSet kDeaeratorUnits{true, true, false, true, false};
 }  // namespace
 
 BoilerAnswers SteamBoilerBalance(const BoilerTexts& in, const NumberFormat& format) {
+  BoilerAnswers a;
+  AnswersInto(in, format, a);
+  return a;
+}
+
+void AnswersInto(const BoilerTexts& in, const NumberFormat& format, BoilerAnswers& answers) {
   const auto read = [&](Fields& f) {
     steam_system::BoilerInputs b;
     b.pressure = f.Read(Input::Pressure, in.pressure);
@@ -548,10 +596,16 @@ BoilerAnswers SteamBoilerBalance(const BoilerTexts& in, const NumberFormat& form
       a.message = std::string(row ? row->name : "This fuel") + " has no lower heating value: choose the higher one.";
     }
   };
-  return Calculate<BoilerAnswers>(in, kAllUnits, format, Screen::Boiler, read, write);
+  Calculate(answers, in, kAllUnits, format, Screen::Boiler, read, write);
 }
 
 FlashAnswers FlashSteam(const FlashTexts& in, const NumberFormat& format) {
+  FlashAnswers a;
+  AnswersInto(in, format, a);
+  return a;
+}
+
+void AnswersInto(const FlashTexts& in, const NumberFormat& format, FlashAnswers& answers) {
   const auto read = [&](Fields& f) {
     steam_system::FlashInputs b;
     ReadInlet<steam_system::FlashInlet>(f, in, b);
@@ -573,10 +627,16 @@ FlashAnswers FlashSteam(const FlashTexts& in, const NumberFormat& format) {
         },
         w);
   };
-  return Calculate<FlashAnswers>(in, kNoPower, format, Screen::Flash, read, write);
+  Calculate(answers, in, kNoPower, format, Screen::Flash, read, write);
 }
 
 ValveAnswers PressureReducingValve(const ValveTexts& in, const NumberFormat& format) {
+  ValveAnswers a;
+  AnswersInto(in, format, a);
+  return a;
+}
+
+void AnswersInto(const ValveTexts& in, const NumberFormat& format, ValveAnswers& answers) {
   const bool sprayChosen = in.desuperheat == 0 || in.desuperheat == 1;
   const auto read = [&](Fields& f) {
     steam_system::ValveInputs b;
@@ -612,10 +672,16 @@ ValveAnswers PressureReducingValve(const ValveTexts& in, const NumberFormat& for
     a.message = WriteNumbers(numbers, w);
     if (a.message.empty()) a.valvePhase = PhaseText(r.valvePhase);
   };
-  return Calculate<ValveAnswers>(in, kNoPower, format, Screen::Valve, read, write);
+  Calculate(answers, in, kNoPower, format, Screen::Valve, read, write);
 }
 
 HeaderAnswers SteamHeader(const HeaderTexts& in, const NumberFormat& format) {
+  HeaderAnswers a;
+  AnswersInto(in, format, a);
+  return a;
+}
+
+void AnswersInto(const HeaderTexts& in, const NumberFormat& format, HeaderAnswers& answers) {
   const auto read = [&](Fields& f) {
     steam_system::HeaderInputs b;
     b.pressure = f.Read(Input::HeaderPressure, in.pressure);
@@ -645,10 +711,16 @@ HeaderAnswers SteamHeader(const HeaderTexts& in, const NumberFormat& format) {
     a.message = WriteNumbers(numbers, w);
     if (a.message.empty()) a.phase = PhaseText(r.phase);
   };
-  return Calculate<HeaderAnswers>(in, kNoPower, format, Screen::Header, read, write);
+  Calculate(answers, in, kNoPower, format, Screen::Header, read, write);
 }
 
 DeaeratorAnswers Deaerator(const DeaeratorTexts& in, const NumberFormat& format) {
+  DeaeratorAnswers a;
+  AnswersInto(in, format, a);
+  return a;
+}
+
+void AnswersInto(const DeaeratorTexts& in, const NumberFormat& format, DeaeratorAnswers& answers) {
   const auto read = [&](Fields& f) {
     steam_system::DeaeratorInputs b;
     b.pressure = f.Read(Input::Pressure, in.pressure);
@@ -677,10 +749,16 @@ DeaeratorAnswers Deaerator(const DeaeratorTexts& in, const NumberFormat& format)
         },
         w);
   };
-  return Calculate<DeaeratorAnswers>(in, kDeaeratorUnits, format, Screen::Deaerator, read, write);
+  Calculate(answers, in, kDeaeratorUnits, format, Screen::Deaerator, read, write);
 }
 
 TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format) {
+  TurbineAnswers a;
+  AnswersInto(in, format, a);
+  return a;
+}
+
+void AnswersInto(const TurbineTexts& in, const NumberFormat& format, TurbineAnswers& answers) {
   steam_system::TurbineInputs b;
   const auto read = [&](Fields& f) {
     b.pressure = f.Read(Input::Pressure, in.pressure);
@@ -727,9 +805,9 @@ TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format) 
     const std::string unit = " " + std::string(w.PressureUnit());
     a.diagram = HsDiagramFigure(HsDiagramOf(a, in.energyUnit), "s (" + std::string(entropy) + ")",
                                 "h (" + std::string(energy) + ")", "inlet " + in.pressure + unit,
-                                "outlet " + in.outletPressure + unit);
+                                "outlet " + in.outletPressure + unit, std::move(a.diagram));
   };
-  return Calculate<TurbineAnswers>(in, kAllUnits, format, Screen::Turbine, read, write);
+  Calculate(answers, in, kAllUnits, format, Screen::Turbine, read, write);
 }
 
 namespace {
@@ -739,6 +817,26 @@ const steam_screen::SaturationBranches<HsPoint>& SaturationCurve() {
   static const steam_screen::SaturationBranches<HsPoint> curve = steam_screen::SaturationBranchesOf<HsPoint>(
       60, [](const if97::State& state, double) { return HsPoint{state.s, state.h}; });
   return curve;
+}
+
+// Which way s runs along each branch of the saturation curve: 1 rising all along, -1 falling,
+// 0 neither (every value finite).
+struct BranchOrder {
+  int liquid, vapour;
+};
+int OrderOf(const std::vector<HsPoint>& branch) {
+  bool rising = true, falling = true;
+  for (size_t k = 0; k < branch.size(); ++k) {
+    if (!std::isfinite(branch[k].s)) return 0;
+    if (k == 0) continue;
+    rising = rising && branch[k].s >= branch[k - 1].s;
+    falling = falling && branch[k].s <= branch[k - 1].s;
+  }
+  return rising ? 1 : falling ? -1 : 0;
+}
+const BranchOrder& SaturationOrder() {
+  static const BranchOrder order{OrderOf(SaturationCurve().liquid), OrderOf(SaturationCurve().vapour)};
+  return order;
 }
 
 // The points of a curve written once as the figure text writes them: point k's text from at[k]
@@ -753,7 +851,7 @@ class WrittenPoints {
   // Points first to last - 1.
   HsLine Run(size_t first, size_t last) const {
     if (first >= last) return {};
-    return {text_.substr(at_[first], at_[last] - at_[first]), count_[last] - count_[first]};
+    return {std::string_view(text_).substr(at_[first], at_[last] - at_[first]), count_[last] - count_[first]};
   }
 
  private:
@@ -861,13 +959,11 @@ class IsobarSamples {
   uint64_t clock_ = 0;
 };
 
-// The isobar of pressure p across the window [sMin, sMax] (kJ/(kg·K)), written in the energy
-// unit: 24 to 60 steps of the grid across it, from the grid's point at or below sMin to the one at
-// or above sMax.
-HsLine IsobarAcross(double p, double sMin, double sMax, size_t unit) {
+// The isobar of pressure p across the window [sMin, sMax] (kJ/(kg·K), sMin < sMax, both
+// finite), written in the energy unit: the grid of `step` (StepAcross(sMax − sMin, 24), 24 to 60
+// steps across it) from its point at or below sMin to the one at or above sMax.
+HsLine IsobarAcross(double p, double sMin, double sMax, const GridStep& step, size_t unit) {
   thread_local IsobarSamples samples;
-  if (!std::isfinite(sMin) || !std::isfinite(sMax) || !(sMax > sMin)) return {};
-  const GridStep step = StepAcross(sMax - sMin, 24);
   return samples.Get(p, step, unit, static_cast<int64_t>(std::floor(sMin / step.size)),
                      static_cast<int64_t>(std::ceil(sMax / step.size)));
 }
@@ -899,8 +995,18 @@ HsDiagram HsDiagramOf(const TurbineAnswers& answers, int64_t energyUnit) {
   }
   if (below < hMin && below > h0 - 3 * dh) hMin = below - 0.1 * dh;
   // Each branch from its first point in the window (with room around it) to its last.
-  const auto inWindow = [&](const HsPoint& p) { return p.s >= sMin - ds && p.s <= sMax + ds; };
-  const auto shown = [&](const std::vector<HsPoint>& branch, const WrittenPoints& written) {
+  const double lo = sMin - ds, hi = sMax + ds;
+  const auto inWindow = [&](const HsPoint& p) { return p.s >= lo && p.s <= hi; };
+  const auto shown = [&](const std::vector<HsPoint>& branch, int order, const WrittenPoints& written) {
+    if (order != 0) {
+      // s runs one way along the branch: the points in the window are one run, found by
+      // bisection (as the scan below finds them).
+      const auto before = [&](const HsPoint& p) { return order > 0 ? p.s < lo : p.s > hi; };
+      const auto inside = [&](const HsPoint& p) { return order > 0 ? p.s <= hi : p.s >= lo; };
+      const auto first = std::partition_point(branch.begin(), branch.end(), before);
+      const auto last = std::partition_point(first, branch.end(), inside);
+      return written.Run(static_cast<size_t>(first - branch.begin()), static_cast<size_t>(last - branch.begin()));
+    }
     size_t first = branch.size(), last = 0;
     for (size_t k = 0; k < branch.size(); ++k) {
       if (!inWindow(branch[k])) continue;
@@ -910,10 +1016,14 @@ HsDiagram HsDiagramOf(const TurbineAnswers& answers, int64_t energyUnit) {
     return written.Run(first, last);
   };
   const WrittenCurve& written = WrittenSaturation(unit);
-  d.liquid = shown(curve.liquid, written.liquid);
-  d.vapour = shown(curve.vapour, written.vapour);
-  d.inletIsobar = IsobarAcross(answers.inletPressure, sMin, sMax, unit);
-  d.outletIsobar = IsobarAcross(answers.outletPressure, sMin, sMax, unit);
+  d.liquid = shown(curve.liquid, SaturationOrder().liquid, written.liquid);
+  d.vapour = shown(curve.vapour, SaturationOrder().vapour, written.vapour);
+  // One grid for both isobars, across the same window.
+  if (std::isfinite(sMin) && std::isfinite(sMax) && sMax > sMin) {
+    const GridStep step = StepAcross(sMax - sMin, 24);
+    d.inletIsobar = IsobarAcross(answers.inletPressure, sMin, sMax, step, unit);
+    d.outletIsobar = IsobarAcross(answers.outletPressure, sMin, sMax, step, unit);
+  }
   const auto scaled = [&](HsPoint p) { return HsPoint{p.s / kj, p.h / kj}; };
   d.inlet = scaled({r.inletEntropy, r.inletEnthalpy});
   d.outlet = scaled({r.outletEntropy, r.outletEnthalpy});

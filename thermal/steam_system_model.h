@@ -153,6 +153,15 @@ HeaderAnswers SteamHeader(const HeaderTexts& in, const NumberFormat& format);
 DeaeratorAnswers Deaerator(const DeaeratorTexts& in, const NumberFormat& format);
 TurbineAnswers SteamTurbine(const TurbineTexts& in, const NumberFormat& format);
 
+// The same answers written over `answers`, in the strings they hold already: a screen's answers
+// recomputed after each edit keep their room, so that writing them allocates next to nothing.
+void AnswersInto(const BoilerTexts& in, const NumberFormat& format, BoilerAnswers& answers);
+void AnswersInto(const FlashTexts& in, const NumberFormat& format, FlashAnswers& answers);
+void AnswersInto(const ValveTexts& in, const NumberFormat& format, ValveAnswers& answers);
+void AnswersInto(const HeaderTexts& in, const NumberFormat& format, HeaderAnswers& answers);
+void AnswersInto(const DeaeratorTexts& in, const NumberFormat& format, DeaeratorAnswers& answers);
+void AnswersInto(const TurbineTexts& in, const NumberFormat& format, TurbineAnswers& answers);
+
 // The h–s diagram of an expansion, in the selected energy unit (h per kg, s per kg and kelvin):
 // the saturation curve's branches and the two isobars across the window shown, and the three
 // end points. Empty lines when the answers hold no expansion. The lines come written: their
@@ -163,9 +172,10 @@ struct HsPoint {
   double h = 0;
 };
 // A line's points as the figure text writes them (AppendFigurePoint, app/figures/figure_text.h),
-// and how many.
+// and how many: a view of the text that the model keeps written, valid until the next
+// HsDiagramOf.
 struct HsLine {
-  std::string points;
+  std::string_view points;
   size_t count = 0;
 };
 struct HsDiagram {

@@ -97,7 +97,9 @@ SixDigits RoundToSix(double value) {
 }
 
 // Writes the figure text of a finite value at `out` (at most kMaxNumberLength characters) and
-// returns the end.
+// returns the end. Runs of digits are copied six at a time, whatever of them the text keeps (a
+// copy of a fixed size, where a loop would become a call to the C library's memcpy); what lies
+// beyond the end returned is left over, still inside the kMaxNumberLength characters.
 constexpr size_t kMaxNumberLength = 16;  // "-1.23457e+308"
 
 char* WriteNumber(double value, char* out) {
@@ -106,7 +108,7 @@ char* WriteNumber(double value, char* out) {
     return out;
   }
   const SixDigits six = RoundToSix(value);
-  char digits[6];
+  char digits[12] = {};  // six digits, then room for a copy of six from any of them
   WriteSixDigits(six.digits, digits);
   int count = 6;  // significant digits, trailing zeros dropped
   while (count > 1 && digits[count - 1] == '0') --count;
@@ -116,7 +118,8 @@ char* WriteNumber(double value, char* out) {
     *out++ = digits[0];
     if (count > 1) {
       *out++ = '.';
-      for (int i = 1; i < count; ++i) *out++ = digits[i];
+      std::memcpy(out, digits + 1, 6);
+      out += count - 1;
     }
     int e = exponent < 0 ? -exponent : exponent;
     *out++ = 'e';
@@ -131,18 +134,21 @@ char* WriteNumber(double value, char* out) {
   }
   if (exponent >= 0) {
     // exponent + 1 whole digits (up to six), then what is left of the fraction.
-    for (int i = 0; i <= exponent; ++i) *out++ = digits[i];
+    std::memcpy(out, digits, 6);
+    out += exponent + 1;
     if (count > exponent + 1) {
       *out++ = '.';
-      for (int i = exponent + 1; i < count; ++i) *out++ = digits[i];
+      std::memcpy(out, digits + exponent + 1, 6);
+      out += count - (exponent + 1);
     }
     return out;
   }
   *out++ = '0';
   *out++ = '.';
-  for (int i = 0; i < -exponent - 1; ++i) *out++ = '0';
-  for (int i = 0; i < count; ++i) *out++ = digits[i];
-  return out;
+  std::memcpy(out, "0000", 4);
+  out += -exponent - 1;
+  std::memcpy(out, digits, 6);
+  return out + count;
 }
 
 }  // namespace

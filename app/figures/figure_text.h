@@ -30,6 +30,11 @@ bool AppendFigurePoint(std::string& text, const FigurePoint& point);
 
 class FigureText {
  public:
+  FigureText() = default;
+  // Commands written after `text` (whole commands already, or empty): for a figure that
+  // continues a text kept from before.
+  explicit FigureText(std::string text) : text_(std::move(text)) {}
+
   FigureText& View(double width, double height);
   FigureText& Plot(double xMin, double xMax, double yMin, double yMax);
   FigureText& XLabel(std::string_view label);

@@ -13,6 +13,8 @@
 
 namespace engcalc {
 
+class FigureText;
+
 // The box the page draws every figure in, in its units: `width` across; a sketch scaled into it
 // inside `margin` on each side; a plot `plotHeight` high, its plotted area inside the room its
 // axes and captions take on the left, right, top and bottom. The page reads it from the layout
@@ -96,17 +98,17 @@ class TsDiagramBase {
   TsPoint Data(const Spot& s) const;
   // Text lines centred in a box beside `at` where they cross the least (`avoid` and the curves),
   // written as text commands; the box is added to `avoid`.
-  void Label(std::string& text, const Spot& at, const std::vector<std::string>& lines, double gap,
+  void Label(FigureText& text, const Spot& at, const std::vector<std::string>& lines, double gap,
              std::vector<Box>& avoid) const;
 
   std::string text_;
   bool empty_ = true;
   double x0_ = 0, x1_ = 0, y0_ = 0, y1_ = 0;
-  // The plot box in cells, each row a mask of the columns that a curve passes through: what a
-  // label's place is tested against, a few operations a place.
+  // The plot box in cells, each row a mask of the columns that a curve passes through, then
+  // the masks of runs of rows: what a label's place is tested against, two reads a place.
   bool Crosses(const Box& b) const;
 
-  std::vector<uint64_t> cells_;  // one a row
+  std::vector<uint64_t> cells_;  // one a row, then one a run of 2, 4, ... rows
   std::vector<Box> taken_;       // the isobar's label
 };
 

@@ -8,13 +8,15 @@
 namespace engcalc {
 
 std::string HsDiagramFigure(const steam_system_screen::HsDiagram& d, std::string_view sCaption,
-                            std::string_view hCaption, std::string_view inletLabel, std::string_view outletLabel) {
+                            std::string_view hCaption, std::string_view inletLabel, std::string_view outletLabel,
+                            std::string room) {
   using steam_system_screen::HsPoint;
   const auto finite = [](const HsPoint& p) { return std::isfinite(p.s) && std::isfinite(p.h); };
   if (!finite(d.inlet) || !finite(d.outlet) || !finite(d.isentropic) || !(d.sMax > d.sMin) || !(d.hMax > d.hMin)) {
     return "";
   }
-  FigureText text;
+  room.clear();
+  FigureText text(std::move(room));
   // The curves' texts, then room for the captions, the expansion and its labelled points.
   text.Reserve(d.liquid.points.size() + d.vapour.points.size() + d.inletIsobar.points.size() +
                d.outletIsobar.points.size() + sCaption.size() + hCaption.size() + inletLabel.size() +

@@ -116,8 +116,10 @@ inline constexpr std::string_view kSteamTurbineSketch =
 // Enthalpy against entropy: the saturation curve's branches, the inlet and outlet isobars
 // (labelled at the end points), the isentropic expansion (straight down from the inlet) and
 // the actual one, with their end points. Points that are not finite are left out; empty text
-// when the diagram holds no expansion.
+// when the diagram holds no expansion. The text is written in `room`'s storage (its text is
+// dropped): a figure drawn again in the string of the one before.
 std::string HsDiagramFigure(const steam_system_screen::HsDiagram& d, std::string_view sCaption,
-                            std::string_view hCaption, std::string_view inletLabel, std::string_view outletLabel);
+                            std::string_view hCaption, std::string_view inletLabel, std::string_view outletLabel,
+                            std::string room = {});
 
 }  // namespace engcalc

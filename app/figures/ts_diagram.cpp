@@ -1,6 +1,7 @@
 // The T–s diagram (plots.h): its base of curves and captions, and the marks and labels drawn
 // over it.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -32,6 +33,11 @@ bool Overlap(const LabelBox& a, const LabelBox& b) { return a.x0 < b.x1 && b.x0 
 // The grid of cells that the curves mark (TsDiagramBase::Crosses).
 constexpr int kColumns = 64, kRows = 36;
 constexpr double kCellWidth = kPlotWidth / kColumns, kCellHeight = kPlotHeight / kRows;
+
+// TsDiagramBase's masks: of each row, then of each run of 2^k rows from row r, k below kLevels.
+constexpr int kLevels = 6;  // runs of up to 32 rows
+static_assert(kRows < 2 << (kLevels - 1));
+constexpr size_t Run(int k, int r) { return static_cast<size_t>(k * kRows + r); }
 
 }  // namespace
 
@@ -78,13 +84,21 @@ TsDiagramBase::TsDiagramBase(const std::vector<TsPoint>& liquid, const std::vect
       }
     }
   }
-  text_ = std::move(text).str();
+  // Above the rows, the masks of runs of 2, 4, ... 32 rows ORed together: a run of rows from
+  // two of them.
+  cells_.resize(kRows * kLevels, 0);
+  for (int k = 1; k < kLevels; ++k) {
+    for (int r = 0; r + (1 << k) <= kRows; ++r) {
+      cells_[Run(k, r)] = cells_[Run(k - 1, r)] | cells_[Run(k - 1, r + (1 << (k - 1)))];
+    }
+  }
   // The pressure beside the isobar's hot end, which has no dot: a dot there would read as a
   // second state.
   if (!bar.empty() && !isobarLabel.empty()) {
     const auto hot = std::max_element(bar.begin(), bar.end(), [](auto& a, auto& b) { return a.y < b.y; });
-    Label(text_, Plot({hot->x, hot->y}), {std::string(isobarLabel)}, 4, taken_);
+    Label(text, Plot({hot->x, hot->y}), {std::string(isobarLabel)}, 4, taken_);
   }
+  text_ = std::move(text).str();
 }
 
 Spot TsDiagramBase::Plot(const TsPoint& p) const {
@@ -102,17 +116,15 @@ bool TsDiagramBase::Crosses(const Box& b) const {
   const int r1 = std::min(kRows - 1, static_cast<int>(b.y1 / kCellHeight));
   if (c0 > c1 || r0 > r1) return false;
   const uint64_t mask = (c1 - c0 == 63 ? ~uint64_t{0} : ((uint64_t{1} << (c1 - c0 + 1)) - 1)) << c0;
-  for (int r = r0; r <= r1; ++r) {
-    if (cells_[static_cast<size_t>(r)] & mask) return true;
-  }
-  return false;
+  const int k = std::bit_width(static_cast<unsigned>(r1 - r0 + 1)) - 1;  // 2^k rows <= the run
+  return ((cells_[Run(k, r0)] | cells_[Run(k, r1 + 1 - (1 << k))]) & mask) != 0;
 }
 
 bool TsDiagramBase::Shows(const TsPoint& p) const {
   return !empty_ && std::isfinite(p.s) && std::isfinite(p.t) && p.s >= x0_ && p.s <= x1_ && p.t >= y0_ && p.t <= y1_;
 }
 
-void TsDiagramBase::Label(std::string& text, const Spot& at, const std::vector<std::string>& lines, double gap,
+void TsDiagramBase::Label(FigureText& text, const Spot& at, const std::vector<std::string>& lines, double gap,
                           std::vector<Box>& avoid) const {
   if (lines.empty()) return;
   size_t widest = 0;
@@ -145,12 +157,10 @@ void TsDiagramBase::Label(std::string& text, const Spot& at, const std::vector<s
   }
   if (bestScore < 0) best = {at.x - w / 2, at.y + gap, at.x + w / 2, at.y + gap + h};  // no room inside: below
   avoid.push_back(best);
-  FigureText labels;
   for (size_t k = 0; k < lines.size(); ++k) {
     const TsPoint p = Data({(best.x0 + best.x1) / 2, best.y0 + kLineHeight * (static_cast<double>(k) + 0.5)});
-    labels.Text(p.s, p.t, lines[k]);
+    text.Text(p.s, p.t, lines[k]);
   }
-  text += labels.str();
 }
 
 std::string TsDiagramBase::With(const std::vector<TsMark>& marks) const {
@@ -166,15 +176,15 @@ std::string TsDiagramBase::With(const std::vector<TsMark>& marks) const {
     const Spot at = Plot(m.at);
     avoid.push_back({at.x - kRing, at.y - kRing, at.x + kRing, at.y + kRing});
   }
-  FigureText dots;
+  // The marks are written straight after the base's text.
+  FigureText figure(std::move(text));
   for (const TsMark* m : shown) {
     // A ring around the dot: the state stands apart from every other mark of the figure.
-    dots.Circle("state", m->at.s, m->at.t, kRing * (x1_ - x0_) / kPlotWidth);
-    dots.Point("state", m->at.s, m->at.t, "");
+    figure.Circle("state", m->at.s, m->at.t, kRing * (x1_ - x0_) / kPlotWidth);
+    figure.Point("state", m->at.s, m->at.t, "");
   }
-  text += dots.str();
-  for (const TsMark* m : shown) Label(text, Plot(m->at), m->label, kRing + 2, avoid);
-  return text;
+  for (const TsMark* m : shown) Label(figure, Plot(m->at), m->label, kRing + 2, avoid);
+  return std::move(figure).str();
 }
 
 std::string TsDiagramFigure(const std::vector<TsPoint>& liquid, const std::vector<TsPoint>& vapour,

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "steam/if97.h"
@@ -58,6 +59,40 @@ TEST(SteamRecent, AnswersAreTheFreshResultsInAnyOrderOfCalls) {
   for (const double T : temperatures) first.push_back(SaturationAtT(T));
   for (int round = 0; round < 3; ++round) {
     for (size_t k = temperatures.size(); k-- > 0;) ExpectSameSaturation(SaturationAtT(temperatures[k]), first[k]);
+  }
+}
+
+TEST(SteamRecent, FromPHAndFromPSAreTheSameWithTheSaturationKeptOrNot) {
+  // Below 623.15 K FromPH and FromPS read the saturated states' h and s from SaturationAtP when
+  // it keeps them for the pressure, and otherwise from the regions' equations at the saturation
+  // temperature: the wet-steam test and the dryness fraction must not tell the two apart.
+  // Liquid, wet across the dome and vapour, at pressures from the lowest to region 3's span.
+  const std::vector<double> pressures = {0.00223457, 0.0701325, 0.4, 1.234567, 4.5, 12.5, 16.4, 18.25, 21.5};
+  const std::vector<double> others = {0.05, 0.5, 5, 15};  // as many as SaturationAtP keeps
+  for (const double p : pressures) {
+    SCOPED_TRACE(p);
+    const std::optional<Saturation> sat = detail::ComputedSaturationAtP(p);
+    ASSERT_TRUE(sat);
+    // (h, s) across the isobar: liquid 5 K below the line, the line's ends, wet, and vapour.
+    const std::optional<State> liquid = FromPT(p, sat->T - 5);
+    ASSERT_TRUE(liquid);
+    std::vector<std::pair<double, double>> hs = {{liquid->h, liquid->s}};
+    for (const double x : {0.0, 1e-9, 0.3, 0.999, 1.0, 1.3}) {
+      hs.emplace_back(sat->liquid.h + x * (sat->vapour.h - sat->liquid.h),
+                      sat->liquid.s + x * (sat->vapour.s - sat->liquid.s));
+    }
+    for (const auto& [h, s] : hs) {
+      // Each first with p no longer kept (wet steam keeps it again), then with it kept.
+      for (const double q : others) SaturationAtP(q);
+      const std::optional<State> byH = FromPH(p, h);
+      for (const double q : others) SaturationAtP(q);
+      const std::optional<State> byS = FromPS(p, s);
+      SaturationAtP(p);
+      const std::optional<State> keptH = FromPH(p, h), keptS = FromPS(p, s);
+      ASSERT_TRUE(byH && keptH && byS && keptS);
+      ExpectSameState(*byH, *keptH);
+      ExpectSameState(*byS, *keptS);
+    }
   }
 }
 
