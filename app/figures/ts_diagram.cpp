@@ -151,6 +151,8 @@ void TsDiagramBase::Label(FigureText& text, const Spot& at, const std::vector<st
       if (bestScore < 0 || score < bestScore) {
         best = b;
         bestScore = score;
+        // Nothing at this distance scores less than the distance itself: the first such place is the one.
+        if (score == away) break;
       }
     }
     if (bestScore >= 0 && bestScore < 100) break;  // clear at this distance
