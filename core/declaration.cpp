@@ -166,11 +166,13 @@ void DeclaredScreen::Bind(Binder& b) {
 void DeclaredScreen::Frame() {
   ReadChoices();
   if (HasRefreshHook() && RefreshModel()) WriteTexts(false);
-  // A figure drawn in the frame is drawn once after the event that changed the model.
+  // A figure drawn in the frame is drawn once after the event that changed the model. Its
+  // text changes places with the figure's, so that the model's string keeps the text before as
+  // room for the next drawing, and no figure is copied.
   for (size_t k = 0; drawingStale_ && k < drawings_.size(); ++k) {
     const size_t i = drawings_[k];
     Run(i);
-    bound_[i].figure->text = *bound_[i].text;
+    bound_[i].figure->text.swap(*bound_[i].text);
   }
   drawingStale_ = false;
   for (const size_t i : presetRows_) {

@@ -277,8 +277,9 @@ struct Declare {
     row.text = from;
     return row;
   }
-  // A figure drawn in the frame after an event changed the model: `draw` brings `from` up to
-  // date, then it is written.
+  // A figure drawn in the frame after an event changed the model: `draw` writes the whole text
+  // into `from`, which then changes places with the figure's (so `from` holds the text before,
+  // for its room: a draw function reads nothing of it).
   static constexpr Row<M> Drawing(std::string_view name, std::string_view caption, std::string M::*from,
                                   void (M::*draw)()) {
     Row<M> row = Drawing(name, caption, from);

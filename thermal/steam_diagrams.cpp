@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,7 @@ namespace {
 class DiagramCache {
  public:
   const TsDiagramBase& For(double p, int64_t temperatureUnit, int64_t energyUnit, const std::string& isobarLabel,
-                           double top, const std::vector<TsPoint>& marks) {
+                           double top, std::span<const TsPoint> marks) {
     for (Entry& e : entries_) {
       if (!e.base || e.p != p || e.top != top || e.temperatureUnit != temperatureUnit || e.energyUnit != energyUnit ||
           e.isobarLabel != isobarLabel) {
@@ -34,7 +35,7 @@ class DiagramCache {
     const TsCurves c = TsCurvesOf(p, top, temperatureUnit, energyUnit);
     const std::string t = "T (" + std::string(kTemperatureUnitTable[temperatureUnit].caption) + ")";
     const std::string s = "s (" + std::string(kEnergyUnitTable[energyUnit].entropy) + ")";
-    e.base.emplace(c.liquid, c.vapour, c.isobar, s, t, isobarLabel, marks);
+    e.base.emplace(c.liquid, c.vapour, c.isobar, s, t, isobarLabel, std::vector<TsPoint>(marks.begin(), marks.end()));
     e.p = p;
     e.top = top;
     e.temperatureUnit = temperatureUnit;
@@ -74,36 +75,77 @@ DiagramCache& CacheOf(int64_t screen) {
 }
 
 // A mark's label: its name where it has one, then its temperature and entropy as the answers
-// show them (the entropy's unit is the axis's).
-std::vector<std::string> MarkLabel(std::string_view name, const std::string& temperature, const std::string& entropy) {
-  std::vector<std::string> lines;
-  if (!name.empty()) lines.emplace_back(name);
-  if (!temperature.empty()) lines.push_back("T " + temperature);
-  lines.push_back("s " + entropy.substr(0, entropy.find(' ')));
-  return lines;
-}
+// show them (the entropy's unit is the axis's). Its lines are kept in it: it stays where it is
+// made.
+class MarkLabel {
+ public:
+  MarkLabel(std::string_view name, std::string_view temperature, std::string_view entropy) {
+    if (!name.empty()) lines_[count_++] = name;
+    if (!temperature.empty()) {
+      temperature_.reserve(2 + temperature.size());
+      temperature_ += "T ";
+      temperature_ += temperature;
+      lines_[count_++] = temperature_;
+    }
+    entropy = entropy.substr(0, entropy.find(' '));
+    entropy_.reserve(2 + entropy.size());
+    entropy_ += "s ";
+    entropy_ += entropy;
+    lines_[count_++] = entropy_;
+  }
+  MarkLabel(const MarkLabel&) = delete;
+  MarkLabel& operator=(const MarkLabel&) = delete;
+
+  std::span<const std::string_view> Lines() const { return {lines_.data(), count_}; }
+
+ private:
+  std::string temperature_, entropy_;
+  std::array<std::string_view, 3> lines_;
+  size_t count_ = 0;
+};
 
 }  // namespace
 
-std::string PropertiesDiagram(const PropertiesAnswers& a, const Units& units, int64_t screen) {
-  if (!a.message.empty() || a.phase.empty()) return {};
+void PropertiesDiagramInto(const PropertiesAnswers& a, const Units& units, int64_t screen, std::string& diagram) {
+  if (!a.message.empty() || a.phase.empty()) {
+    diagram.clear();
+    return;
+  }
   const if97::State& state = a.state;
   const TsPoint at = TsPointOf(state.s, state.T, units.temperatureUnit, units.energyUnit);
   const TsDiagramBase& base = CacheOf(screen).For(state.p, units.temperatureUnit, units.energyUnit, a.pressure,
-                                                  TsTop(state.p, state.T), {at});
-  return base.With({{at, MarkLabel({}, a.temperature, a.entropy)}});
+                                                  TsTop(state.p, state.T), {&at, 1});
+  const MarkLabel label({}, a.temperature, a.entropy);
+  const TsMark mark{at, label.Lines()};
+  base.With({&mark, 1}, diagram);
+}
+
+void SaturationDiagramInto(const SaturationAnswers& a, const Units& units, int64_t screen, std::string& diagram) {
+  if (!a.message.empty() || a.pressure.empty()) {
+    diagram.clear();
+    return;
+  }
+  const if97::Saturation& sat = a.saturation;
+  const TsPoint points[] = {TsPointOf(sat.liquid.s, sat.T, units.temperatureUnit, units.energyUnit),
+                            TsPointOf(sat.vapour.s, sat.T, units.temperatureUnit, units.energyUnit)};
+  const TsDiagramBase& base = CacheOf(screen).For(sat.p, units.temperatureUnit, units.energyUnit, a.pressure,
+                                                  TsTop(sat.p, sat.T), points);
+  // The temperature they share once, with the liquid.
+  const MarkLabel liquid("liquid", a.temperature, a.liquidEntropy), vapour("vapour", {}, a.vapourEntropy);
+  const TsMark marks[] = {{points[0], liquid.Lines()}, {points[1], vapour.Lines()}};
+  base.With(marks, diagram);
+}
+
+std::string PropertiesDiagram(const PropertiesAnswers& a, const Units& units, int64_t screen) {
+  std::string diagram;
+  PropertiesDiagramInto(a, units, screen, diagram);
+  return diagram;
 }
 
 std::string SaturationDiagram(const SaturationAnswers& a, const Units& units, int64_t screen) {
-  if (!a.message.empty() || a.pressure.empty()) return {};
-  const if97::Saturation& sat = a.saturation;
-  const TsPoint liquid = TsPointOf(sat.liquid.s, sat.T, units.temperatureUnit, units.energyUnit);
-  const TsPoint vapour = TsPointOf(sat.vapour.s, sat.T, units.temperatureUnit, units.energyUnit);
-  const TsDiagramBase& base = CacheOf(screen).For(sat.p, units.temperatureUnit, units.energyUnit, a.pressure,
-                                                  TsTop(sat.p, sat.T), {liquid, vapour});
-  // The temperature they share once, with the liquid.
-  return base.With({{liquid, MarkLabel("liquid", a.temperature, a.liquidEntropy)},
-                    {vapour, MarkLabel("vapour", {}, a.vapourEntropy)}});
+  std::string diagram;
+  SaturationDiagramInto(a, units, screen, diagram);
+  return diagram;
 }
 
 }  // namespace engcalc::steam_screen

@@ -305,6 +305,10 @@ TsPoint TsPointOf(double s, double T, int64_t temperatureUnit, int64_t energyUni
 // moves the marks.
 std::string PropertiesDiagram(const PropertiesAnswers& a, const Units& units, int64_t screen);
 std::string SaturationDiagram(const SaturationAnswers& a, const Units& units, int64_t screen);
+// The same diagrams written over `diagram`, which keeps its room from the one it held: a
+// screen's diagram redrawn after each edit allocates nothing once it has grown.
+void PropertiesDiagramInto(const PropertiesAnswers& a, const Units& units, int64_t screen, std::string& diagram);
+void SaturationDiagramInto(const SaturationAnswers& a, const Units& units, int64_t screen, std::string& diagram);
 
 // A phase as the answers name it: "wet steam", "supercritical fluid", "compressed liquid",
 // "superheated steam".

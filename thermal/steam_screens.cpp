@@ -53,20 +53,20 @@ constexpr Row<M> LiveField(std::string_view name, std::string_view caption, std:
   return live_rows::LiveFor<M>(name, caption, text, kModeDropdown, modes);
 }
 
-// A number of its own for each screen made that draws a diagram (steam_screen::PropertiesDiagram).
+// A number of its own for each screen made that draws a diagram (steam_screen::PropertiesDiagramInto).
 int64_t NewScreenNumber() {
   static int64_t made = 0;
   return ++made;
 }
 
 // A steam screen of the model's call `model` whose last rows are the note and the T–s diagram
-// of its answers, which `draw` draws in the frame, described by `caption`.
+// of its answers, which `draw` draws in the frame over the diagram before, described by `caption`.
 template <class M, auto model, auto draw>
 class DiagramScreen : public LiveScreen<M, model> {
  public:
   std::string diagram;
 
-  void Draw() { diagram = draw(*this, *this, screen_); }
+  void Draw() { draw(*this, *this, screen_, diagram); }
   FieldProblem Problem() const { return ProblemOf(this->invalid, this->message); }
 
   static constexpr std::array<Row<M>, 2> NoteAndDiagram(std::string_view caption) {
@@ -94,7 +94,7 @@ constexpr std::array<Row<M>, 4> EntryRows(uint32_t pressureModes, uint32_t tempe
 
 // One state and its T–s diagram.
 class SteamProperties final
-    : public DiagramScreen<SteamProperties, &steam_screen::SteamProperties, &steam_screen::PropertiesDiagram> {
+    : public DiagramScreen<SteamProperties, &steam_screen::SteamProperties, &steam_screen::PropertiesDiagramInto> {
  public:
   static constexpr std::string_view kTitle = "Steam and water properties";
 
@@ -141,7 +141,7 @@ class SteamProperties final
 
 // The saturated liquid and vapour and their T–s diagram.
 class SteamSaturation final
-    : public DiagramScreen<SteamSaturation, &steam_screen::SteamSaturation, &steam_screen::SaturationDiagram> {
+    : public DiagramScreen<SteamSaturation, &steam_screen::SteamSaturation, &steam_screen::SaturationDiagramInto> {
  public:
   static constexpr std::string_view kTitle = "Saturated steam at any pressure";
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,10 +61,11 @@ std::string TrajectoryFigure(const std::optional<HorizontalPath>& horizontal,
 using TsPoint = steam_screen::TsPoint;
 
 // A state marked on the diagram: a dot with a ring, and its label (one line a text, usually its
-// name and then its values) set beside it where it crosses no line and no other label.
+// name and then its values) set beside it where it crosses no line and no other label. The
+// lines are the caller's, read while the diagram is written.
 struct TsMark {
   TsPoint at;
-  std::vector<std::string> label;
+  std::span<const std::string_view> label;
 };
 
 // The part of a T–s diagram that does not move with the state: the plot's range and captions,
@@ -80,9 +82,9 @@ class TsDiagramBase {
 
   // Whether the point lies inside the plot's range (a mark outside it needs a base of its own).
   bool Shows(const TsPoint& p) const;
-  // The figure text: the base, then the marks inside the range. Empty when there is nothing to
-  // draw at all.
-  std::string With(const std::vector<TsMark>& marks) const;
+  // The figure text, written over `text` (which keeps its room from the text it held): the
+  // base, then the marks inside the range. Empty when there is nothing to draw at all.
+  void With(std::span<const TsMark> marks, std::string& text) const;
 
   // Where things are in the page's plot box, 242 by 136 units with y downward (the units in
   // which the page sizes labels).
@@ -97,9 +99,9 @@ class TsDiagramBase {
   Spot Plot(const TsPoint& p) const;
   TsPoint Data(const Spot& s) const;
   // Text lines centred in a box beside `at` where they cross the least (`avoid` and the curves),
-  // written as text commands; the box is added to `avoid`.
-  void Label(FigureText& text, const Spot& at, const std::vector<std::string>& lines, double gap,
-             std::vector<Box>& avoid) const;
+  // written as text commands; returns the box.
+  Box Label(FigureText& text, const Spot& at, std::span<const std::string_view> lines, double gap,
+            std::span<const Box> avoid) const;
 
   std::string text_;
   bool empty_ = true;

@@ -1,6 +1,7 @@
 // The T–s diagram (plots.h): its base of curves and captions, and the marks and labels drawn
 // over it.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <utility>
@@ -96,7 +97,7 @@ TsDiagramBase::TsDiagramBase(const std::vector<TsPoint>& liquid, const std::vect
   // second state.
   if (!bar.empty() && !isobarLabel.empty()) {
     const auto hot = std::max_element(bar.begin(), bar.end(), [](auto& a, auto& b) { return a.y < b.y; });
-    Label(text, Plot({hot->x, hot->y}), {std::string(isobarLabel)}, 4, taken_);
+    taken_.push_back(Label(text, Plot({hot->x, hot->y}), {&isobarLabel, 1}, 4, taken_));
   }
   text_ = std::move(text).str();
 }
@@ -124,11 +125,11 @@ bool TsDiagramBase::Shows(const TsPoint& p) const {
   return !empty_ && std::isfinite(p.s) && std::isfinite(p.t) && p.s >= x0_ && p.s <= x1_ && p.t >= y0_ && p.t <= y1_;
 }
 
-void TsDiagramBase::Label(FigureText& text, const Spot& at, const std::vector<std::string>& lines, double gap,
-                          std::vector<Box>& avoid) const {
-  if (lines.empty()) return;
+TsDiagramBase::Box TsDiagramBase::Label(FigureText& text, const Spot& at, std::span<const std::string_view> lines,
+                                         double gap, std::span<const Box> avoid) const {
+  if (lines.empty()) return {};
   size_t widest = 0;
-  for (const std::string& line : lines) widest = std::max(widest, Characters(line));
+  for (const std::string_view line : lines) widest = std::max(widest, Characters(line));
   const double w = static_cast<double>(widest) * kCharWidth, h = static_cast<double>(lines.size()) * kLineHeight;
   // Beside the point in one of eight directions, as near as can be: the first place by
   // crossings of the curves, then overlaps of other labels, then distance.
@@ -158,35 +159,47 @@ void TsDiagramBase::Label(FigureText& text, const Spot& at, const std::vector<st
     if (bestScore >= 0 && bestScore < 100) break;  // clear at this distance
   }
   if (bestScore < 0) best = {at.x - w / 2, at.y + gap, at.x + w / 2, at.y + gap + h};  // no room inside: below
-  avoid.push_back(best);
   for (size_t k = 0; k < lines.size(); ++k) {
     const TsPoint p = Data({(best.x0 + best.x1) / 2, best.y0 + kLineHeight * (static_cast<double>(k) + 0.5)});
     text.Text(p.s, p.t, lines[k]);
   }
+  return best;
 }
 
-std::string TsDiagramBase::With(const std::vector<TsMark>& marks) const {
-  if (empty_) return "";
-  std::string text;
-  text.reserve(text_.size() + 160 * marks.size());  // the marks and their labels, mostly without growing
-  text = text_;
-  std::vector<Box> avoid = taken_;
-  std::vector<const TsMark*> shown;
+void TsDiagramBase::With(std::span<const TsMark> marks, std::string& text) const {
+  if (empty_) {
+    text.clear();
+    return;
+  }
+  // The boxes the labels keep clear of: the base's, each shown mark's ring, then each label
+  // placed. A few fit here; more take the heap.
+  constexpr size_t kKept = 16;
+  std::array<Box, kKept> kept;
+  std::vector<Box> more;
+  const size_t most = taken_.size() + 2 * marks.size();
+  const std::span<Box> room = most <= kKept ? std::span<Box>(kept) : (more.resize(most), std::span<Box>(more));
+  size_t boxes = std::copy(taken_.begin(), taken_.end(), room.begin()) - room.begin();
   for (const TsMark& m : marks) {
     if (!Shows(m.at)) continue;
-    shown.push_back(&m);
     const Spot at = Plot(m.at);
-    avoid.push_back({at.x - kRing, at.y - kRing, at.x + kRing, at.y + kRing});
+    room[boxes++] = {at.x - kRing, at.y - kRing, at.x + kRing, at.y + kRing};
   }
-  // The marks are written straight after the base's text.
+  // The marks are written straight after the base's text, in the room `text` has.
+  text.reserve(text_.size() + 160 * marks.size());  // the marks and their labels, mostly without growing
+  text.assign(text_);
   FigureText figure(std::move(text));
-  for (const TsMark* m : shown) {
+  for (const TsMark& m : marks) {
+    if (!Shows(m.at)) continue;
     // A ring around the dot: the state stands apart from every other mark of the figure.
-    figure.Circle("state", m->at.s, m->at.t, kRing * (x1_ - x0_) / kPlotWidth);
-    figure.Point("state", m->at.s, m->at.t, "");
+    figure.Circle("state", m.at.s, m.at.t, kRing * (x1_ - x0_) / kPlotWidth);
+    figure.Point("state", m.at.s, m.at.t, "");
   }
-  for (const TsMark* m : shown) Label(figure, Plot(m->at), m->label, kRing + 2, avoid);
-  return std::move(figure).str();
+  for (const TsMark& m : marks) {
+    if (!Shows(m.at) || m.label.empty()) continue;
+    room[boxes] = Label(figure, Plot(m.at), m.label, kRing + 2, room.first(boxes));
+    ++boxes;
+  }
+  text = std::move(figure).str();
 }
 
 std::string TsDiagramFigure(const std::vector<TsPoint>& liquid, const std::vector<TsPoint>& vapour,
@@ -196,9 +209,11 @@ std::string TsDiagramFigure(const std::vector<TsPoint>& liquid, const std::vecto
   std::vector<TsPoint> also;
   if (state) also.push_back(*state);
   const TsDiagramBase base(liquid, vapour, isobar, sCaption, tCaption, isobarLabel, also);
-  std::vector<TsMark> marks;
-  if (state) marks.push_back({*state, {"state"}});
-  return base.With(marks);
+  static constexpr std::string_view kState[] = {"state"};
+  const TsMark mark{state.value_or(TsPoint{}), kState};
+  std::string text;
+  base.With({&mark, state ? size_t{1} : size_t{0}}, text);
+  return text;
 }
 
 }  // namespace engcalc

@@ -106,6 +106,13 @@ std::string PropertiesDiagram(const PropertiesAnswers& a, const Units& units, in
 std::string SaturationDiagram(const SaturationAnswers& a, const Units& units, int64_t screen) {
   return Ask<&SaturationDiagram>(a, units, screen);
 }
+// The same calls, their answer read into the screen's own string.
+void PropertiesDiagramInto(const PropertiesAnswers& a, const Units& units, int64_t screen, std::string& diagram) {
+  AskInto<&PropertiesDiagram>(diagram, a, units, screen);
+}
+void SaturationDiagramInto(const SaturationAnswers& a, const Units& units, int64_t screen, std::string& diagram) {
+  AskInto<&SaturationDiagram>(diagram, a, units, screen);
+}
 
 }  // namespace steam_screen
 
