@@ -106,13 +106,16 @@ char* Put(char* out, const std::string& symbol) {
   return Put(out, symbol.data(), symbol.data() + symbol.size());
 }
 
-}  // namespace
+// The longest text of a finite, nonzero float in `format`: the sign, seven digits and up to
+// four zeros, the separator, and "E" with the exponent's sign and two digits.
+size_t Longest(const NumberFormat& format) {
+  return format.negative.size() + format.decimal.size() + std::max(format.negative.size(), format.positive.size()) +
+         11;
+}
 
-std::string NumberText(float x, const NumberFormat& format) {
-  if (std::isnan(x)) return format.nan;
-  if (std::isinf(x)) return x > 0 ? format.positiveInfinity : format.negativeInfinity;
-  if (x == 0) return "0";
-
+// Writes the text of a finite, nonzero x at `start`, where Longest(format) characters fit, and
+// returns its end.
+[[gnu::always_inline]] inline char* WriteNumberText(float x, const NumberFormat& format, char* const start) {
   const Rounded r = RoundSignificant(x);
   // The seven digits: the first, then the other six.
   char digits[8];
@@ -121,13 +124,6 @@ std::string NumberText(float x, const NumberFormat& format) {
   int count = 7;
   while (count > 1 && digits[count - 1] == '0') --count;
 
-  // The text is written into a buffer and made a string once. The longest: the sign, seven
-  // digits and up to four zeros, the separator, and "E" with the exponent's sign and two digits.
-  const size_t longest = format.negative.size() + format.decimal.size() +
-                         std::max(format.negative.size(), format.positive.size()) + 11;
-  char local[64];
-  std::string large;
-  char* const start = longest <= sizeof local ? local : (large.resize(longest), large.data());
   char* out = start;
   if (x < 0) out = Put(out, format.negative);
   const int e = r.exponent;
@@ -144,7 +140,7 @@ std::string NumberText(float x, const NumberFormat& format) {
       for (int i = e + 1; i < 0; ++i) *out++ = '0';
       out = Put(out, digits, digits + count);
     }
-    return std::string(start, out);
+    return out;
   }
   *out++ = digits[0];
   if (count > 1) {
@@ -157,7 +153,37 @@ std::string NumberText(float x, const NumberFormat& format) {
   const int magnitude = e < 0 ? -e : e;
   *out++ = static_cast<char>('0' + magnitude / 10);
   *out++ = static_cast<char>('0' + magnitude % 10);
-  return std::string(start, out);
+  return out;
+}
+
+}  // namespace
+
+std::string NumberText(float x, const NumberFormat& format) {
+  if (std::isnan(x)) return format.nan;
+  if (std::isinf(x)) return x > 0 ? format.positiveInfinity : format.negativeInfinity;
+  if (x == 0) return "0";
+  // The text is written into a buffer and made a string once.
+  char local[64];
+  std::string large;
+  const size_t longest = Longest(format);
+  char* const start = longest <= sizeof local ? local : (large.resize(longest), large.data());
+  return std::string(start, WriteNumberText(x, format, start));
+}
+
+void AppendNumberText(std::string& text, float x, const NumberFormat& format) {
+  if (std::isnan(x)) {
+    text += format.nan;
+  } else if (std::isinf(x)) {
+    text += x > 0 ? format.positiveInfinity : format.negativeInfinity;
+  } else if (x == 0) {
+    text += '0';
+  } else {
+    char local[64];
+    std::string large;
+    const size_t longest = Longest(format);
+    char* const start = longest <= sizeof local ? local : (large.resize(longest), large.data());
+    text.append(start, WriteNumberText(x, format, start));
+  }
 }
 
 }  // namespace engcalc

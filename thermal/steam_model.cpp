@@ -1,9 +1,12 @@
 #include "thermal/steam_model.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
+#include <string>
 #include <utility>
 
 #include "core/number_rules.h"
@@ -351,7 +354,7 @@ struct Number {
 // rule would write 0 or Infinity, or a subnormal's few digits), none and returns the sentence
 // that says which are too small or too large to show.
 template <class Answers>
-std::string WriteNumbers(Answers& a, const std::vector<Number<Answers>>& numbers, const Writer& w) {
+std::string WriteNumbers(Answers& a, std::span<const Number<Answers>> numbers, const Writer& w) {
   std::vector<std::string_view> small, large;
   for (const Number<Answers>& n : numbers) {
     const double m = std::fabs(n.value);
@@ -363,10 +366,11 @@ std::string WriteNumbers(Answers& a, const std::vector<Number<Answers>>& numbers
   }
   if (!small.empty() || !large.empty()) return TooSmallOrLarge(small, large);
   for (const Number<Answers>& n : numbers) {
-    // Written over the answer's own string (cleared before), which keeps its room from the
+    // Written into the answer's own string (cleared before), which keeps its room from the
     // answers before.
     std::string& text = a.*n.field;
-    text = w.Number(n.value);
+    text.clear();
+    AppendNumberText(text, static_cast<float>(n.value), w.format());
     if (!n.unit.empty()) {
       text += ' ';
       text += n.unit;
@@ -419,7 +423,8 @@ void AnswersInto(const PropertiesInputs& in, const NumberFormat& format, Propert
   const State& s = *found;
   using A = PropertiesAnswers;
   const std::string_view energy = w.EnergyUnit(), entropy = w.EntropyUnit();
-  std::vector<Number<A>> numbers = {
+  // The numbers in place, no more than there is room for.
+  std::array<Number<A>, 10> numbers = {{
       {&A::pressure, "pressure", w.PressureToUnit(s.p), w.PressureUnit(), !w.Gauge()},
       {&A::temperature, "temperature", w.TemperatureToUnit(s.T), w.TemperatureUnit()},
       {&A::density, "density", s.rho, "kg/m³", true},
@@ -427,30 +432,33 @@ void AnswersInto(const PropertiesInputs& in, const NumberFormat& format, Propert
       {&A::enthalpy, "enthalpy", w.EnergyToUnit(s.h), energy},
       {&A::entropy, "entropy", w.EnergyToUnit(s.s), entropy},
       {&A::internalEnergy, "internal energy", w.EnergyToUnit(s.u), energy},
-  };
+  }};
+  size_t count = 7;
   if (s.phase == Phase::WetSteam) {
-    numbers.push_back({&A::quality, "dryness fraction", s.x, ""});
+    numbers[count++] = {&A::quality, "dryness fraction", s.x, ""};
   } else {
-    numbers.push_back({&A::cp, "cp", w.EnergyToUnit(s.cp), entropy, true});
-    numbers.push_back({&A::cv, "cv", w.EnergyToUnit(s.cv), entropy, true});
-    numbers.push_back({&A::speed, "speed of sound", s.w, "m/s", true});
+    numbers[count++] = {&A::cp, "cp", w.EnergyToUnit(s.cp), entropy, true};
+    numbers[count++] = {&A::cv, "cv", w.EnergyToUnit(s.cv), entropy, true};
+    numbers[count++] = {&A::speed, "speed of sound", s.w, "m/s", true};
   }
   // The transport properties are checked after the others, so that a message names those
   // first: up to the releases' 1173.15 K; none at the critical point (no key).
-  std::vector<Number<A>> transport;
+  std::array<Number<A>, 4> transport{};
+  size_t transported = 0;
   if (s.phase != Phase::WetSteam && key.given && s.T <= if97::kMaxTransportTemperature) {
     if (const std::optional<if97::Transport> t = if97::TransportOf(s)) {
-      transport = {
+      transport = {{
           {&A::viscosity, "viscosity", t->viscosity * 1e3, "mPa·s", true},
           {&A::kinematicViscosity, "kinematic viscosity", t->kinematicViscosity * 1e6, "mm²/s", true},
           {&A::conductivity, "thermal conductivity", t->conductivity, "W/(m·K)", true},
           {&A::prandtl, "Prandtl number", t->prandtl, "", true},
-      };
+      }};
+      transported = transport.size();
     }
   }
-  a.message = WriteNumbers(a, numbers, w);
+  a.message = WriteNumbers<A>(a, std::span(numbers).first(count), w);
   if (a.message.empty()) {
-    a.message = WriteNumbers(a, transport, w);
+    a.message = WriteNumbers<A>(a, std::span(transport).first(transported), w);
     if (!a.message.empty()) {
       std::string message = std::move(a.message);
       Clear(a);
@@ -699,7 +707,7 @@ PipeFlowAnswers PipeFlowOf(const PipeFlowInputs& in, const NumberFormat& format)
         {&A::outletPressure, "outlet pressure", w.PressureToUnit(inlet->pressure - drop), w.PressureUnit(), !w.Gauge()});
   }
   if (d) numbers.push_back({&A::diameterForTarget, "diameter for the target", *d * 1000, "mm", true});
-  a.message = WriteNumbers(a, numbers, w);
+  a.message = WriteNumbers<A>(a, numbers, w);
   if (!a.message.empty()) return a;
   std::vector<std::string_view> warnings;
   if (drop > inlet->pressure / 10) {
