@@ -55,8 +55,8 @@ std::optional<Precision> FindPrecision(std::string_view word);
 // Display text: the exact value rounded to 7 significant digits (exact halves away from zero),
 // fixed notation for decimal exponents -5 < e < 7, otherwise d.dddE+XX.
 std::string NumberText(float x, const NumberFormat& format);
-// NumberText(x) appended to `text`.
-void AppendNumberText(std::string& text, float x, const NumberFormat& format);
+// NumberText(x) appended to `text`, then a blank and `unit` unless the unit is empty.
+void AppendNumberText(std::string& text, float x, const NumberFormat& format, std::string_view unit = {});
 
 // NumberText(value) followed directly by the unit, with no space: "12.5kg", "NaNkW".
 std::string ResultText(float value, std::string_view unit, const NumberFormat& format);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/digit_arithmetic.h"
 #include "core/exact_double.h"
@@ -170,20 +171,27 @@ std::string NumberText(float x, const NumberFormat& format) {
   return std::string(start, WriteNumberText(x, format, start));
 }
 
-void AppendNumberText(std::string& text, float x, const NumberFormat& format) {
-  if (std::isnan(x)) {
-    text += format.nan;
-  } else if (std::isinf(x)) {
-    text += x > 0 ? format.positiveInfinity : format.negativeInfinity;
-  } else if (x == 0) {
-    text += '0';
-  } else {
-    char local[64];
-    std::string large;
-    const size_t longest = Longest(format);
-    char* const start = longest <= sizeof local ? local : (large.resize(longest), large.data());
-    text.append(start, WriteNumberText(x, format, start));
+void AppendNumberText(std::string& text, float x, const NumberFormat& format, std::string_view unit) {
+  if (std::isnan(x) || std::isinf(x) || x == 0) {
+    text += std::isnan(x) ? format.nan : std::isinf(x) ? (x > 0 ? format.positiveInfinity : format.negativeInfinity)
+                                                       : std::string_view("0");
+    if (!unit.empty()) {
+      text += ' ';
+      text += unit;
+    }
+    return;
   }
+  // The number and its unit written into a buffer, then appended at once.
+  char local[96];
+  std::string large;
+  const size_t longest = Longest(format) + 1 + unit.size();
+  char* const start = longest <= sizeof local ? local : (large.resize(longest), large.data());
+  char* out = WriteNumberText(x, format, start);
+  if (!unit.empty()) {
+    *out++ = ' ';
+    out = Put(out, unit.data(), unit.data() + unit.size());
+  }
+  text.append(start, out);
 }
 
 }  // namespace engcalc

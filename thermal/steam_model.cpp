@@ -370,11 +370,7 @@ std::string WriteNumbers(Answers& a, std::span<const Number<Answers>> numbers, c
     // answers before.
     std::string& text = a.*n.field;
     text.clear();
-    AppendNumberText(text, static_cast<float>(n.value), w.format());
-    if (!n.unit.empty()) {
-      text += ' ';
-      text += n.unit;
-    }
+    AppendNumberText(text, static_cast<float>(n.value), w.format(), n.unit);
   }
   return {};
 }
