@@ -505,5 +505,52 @@ TEST(TsDiagramFigure, ScreensLabelTheirStatesWithTheirValuesClearOfTheLines) {
   }
 }
 
+// A steam screen's diagram after runs of edits and frames (each drawing takes the figure's
+// place, the text before kept as room for the next) is the diagram of a screen that opened on
+// the last inputs, on both screens.
+TEST(TsDiagram, DiagramAfterEditsIsTheFreshScreensDiagram) {
+  struct Step {
+    const char* widget;
+    const char* text;  // typed, or for a drop-down the index selected
+    bool frame;
+  };
+  const std::pair<const char*, std::vector<Step>> runs[] = {
+      {"steam-properties",
+       {{"PressureInput", "10", true}, {"TemperatureInput", "20", true}, {"TemperatureInput", "500", true},
+        {"TemperatureInput", "x", true}, {"TemperatureInput", "311", false}, {"TemperatureInput", "350", true},
+        {"EnergyUnitDropdown", "1", true}, {"PressureInput", "1", true}, {"TemperatureInput", "800", true}}},
+      {"steam-saturation",
+       {{"PressureInput", "10", true}, {"PressureInput", "1", true}, {"PressureInput", "", true},
+        {"PressureInput", "0.1", true}, {"TemperatureUnitDropdown", "2", true}, {"PressureInput", "5", true}}},
+  };
+  for (const auto& [screen, steps] : runs) {
+    NullHost host;
+    Runtime edited(AllScreens(), host);
+    ASSERT_TRUE(edited.Load(screen));
+    // The last text or index of each widget, in the order first given.
+    std::vector<std::pair<const char*, const char*>> last;
+    const auto apply = [](Runtime& runtime, const char* widget, const char* text) {
+      const size_t w = *runtime.FindWidget(widget);
+      if (runtime.Widgets()[w].spec->kind == WidgetKind::Dropdown) runtime.Select(w, std::stoll(text));
+      else runtime.Edit(w, text);
+    };
+    for (const Step& step : steps) {
+      apply(edited, step.widget, step.text);
+      const auto same = std::find_if(last.begin(), last.end(),
+                                     [&](const auto& l) { return std::string_view(l.first) == step.widget; });
+      if (same == last.end()) last.emplace_back(step.widget, step.text);
+      else same->second = step.text;
+      if (!step.frame) continue;  // edits in a burst: one drawing in the next frame
+      edited.RunFrame();
+      Runtime fresh(AllScreens(), host);
+      ASSERT_TRUE(fresh.Load(screen));
+      for (const auto& [widget, text] : last) apply(fresh, widget, text);
+      fresh.RunFrame();
+      const auto figure = [](Runtime& r) { return r.Widgets()[*r.FindWidget("ts-diagram")].figure.text; };
+      EXPECT_EQ(figure(edited), figure(fresh)) << screen << " after " << step.widget << " " << step.text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engcalc

@@ -55,6 +55,44 @@ TEST(SteamAnswersInto, PropertiesOverEarlierAnswersAreTheFreshOnes) {
   }
 }
 
+// The T–s diagrams written over the diagram before (the screens' own string, which keeps its
+// room): after runs of states, units, messages and pressures, each is the diagram drawn afresh
+// into an empty string, for properties and saturation alike.
+TEST(SteamAnswersInto, DiagramsOverEarlierDiagramsAreTheFreshOnes) {
+  struct Case {
+    int64_t mode, pressureUnit, temperatureUnit, energyUnit;
+    const char *p, *t;
+  };
+  // Compressed water, steam, a message (no diagram), another pressure and unit, the critical
+  // point, a supercritical state far up, then back to the first.
+  const Case cases[] = {
+      {0, 0, 0, 0, "10", "20"},   {0, 0, 0, 0, "10", "500"},     {0, 0, 0, 0, "10", "x"},
+      {0, 2, 2, 1, "5", "300"},   {0, 0, 0, 0, "22.064", "373.946"}, {0, 0, 1, 0, "80", "2000"},
+      {0, 0, 0, 0, "10", "20"},
+  };
+  constexpr int64_t kKept = 901, kFresh = 902;  // screen numbers of their own for the diagrams' caches
+  std::string properties = "not a diagram", saturation = properties;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.p) + " " + c.t + " units " + std::to_string(c.pressureUnit) +
+                 std::to_string(c.temperatureUnit) + std::to_string(c.energyUnit));
+    steam_screen::PropertiesInputs in;
+    in.mode = c.mode;
+    in.pressureUnit = c.pressureUnit;
+    in.temperatureUnit = c.temperatureUnit;
+    in.energyUnit = c.energyUnit;
+    in.pressure = c.p;
+    in.temperature = c.t;
+    const steam_screen::PropertiesAnswers a = steam_screen::SteamProperties(in, EnglishFormat());
+    steam_screen::PropertiesDiagramInto(a, in, kKept, properties);
+    EXPECT_EQ(properties, steam_screen::PropertiesDiagram(a, in, kFresh));
+    EXPECT_EQ(properties.empty(), !a.message.empty());
+    const steam_screen::SaturationAnswers sat = steam_screen::SteamSaturation(in, EnglishFormat());
+    steam_screen::SaturationDiagramInto(sat, in, kKept, saturation);
+    EXPECT_EQ(saturation, steam_screen::SaturationDiagram(sat, in, kFresh));
+    EXPECT_EQ(saturation.empty(), !sat.message.empty());
+  }
+}
+
 using namespace steam_system_screen;
 
 std::vector<std::string> Texts(const TurbineAnswers& a) {
