@@ -64,7 +64,7 @@ struct Rounded {
   int exponent;
 };
 
-Rounded RoundSignificant(float x) {
+[[gnu::always_inline]] inline Rounded RoundSignificant(float x) {
   const double magnitude = std::fabs(static_cast<double>(x));
   const BinaryValue v = Decompose(x);
   int e = DecimalExponent(magnitude);
