@@ -91,7 +91,11 @@ class RowText {
   constexpr RowText(std::string_view text) : first_(text.empty() ? nullptr : text.data()) {
     // A text that does not end where its NUL is (a part of a longer string, or one with a NUL
     // inside) cannot be kept so: in a constant, this is no constant expression.
-    if (first_ != nullptr && std::char_traits<char>::length(first_) != text.size()) throw std::length_error("a row's text must end with its NUL");
+    // (Asked of the view, not of the pointer: a compiler that keeps null checks does not take
+    // a constant's address as known to be non-null in a constant expression.)
+    if (!text.empty() && std::char_traits<char>::length(text.data()) != text.size()) {
+      throw std::length_error("a row's text must end with its NUL");
+    }
   }
   constexpr RowText(const char* text) : RowText(std::string_view(text)) {}
 
