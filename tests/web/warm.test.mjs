@@ -2,22 +2,12 @@
 // the page and the steam library its own states, so that the first keystrokes do not pay for
 // compiling the code they run. It must run to its end, touch nothing on the page and change no
 // answer.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { startServer, launchBrowser, newPage, openApp, fillFields } from "./support.mjs";
+import { newPage, openApp, fillFields, pageSession } from "./support.mjs";
 
-let server;
-let browser;
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+// The server and the browser, started once for the file.
+const session = pageSession();
 
 // Installed before the page's scripts: the steam library's exports, as the page gets them, count
 // the warm-up's steps and keep the texts of every call's arguments, and the changes to <main>
@@ -62,12 +52,12 @@ function spy() {
 }
 
 test("a steam screen's warm-up runs every step while idle, touches nothing shown, and the answers stay the same", async () => {
-  const context = await browser.newContext();
-  const cold = await browser.newContext();
+  const context = await session.browser.newContext();
+  const cold = await session.browser.newContext();
   try {
     const page = await newPage(context);
     await page.addInitScript(spy);
-    await openApp(page, server.url, "steam-properties");
+    await openApp(page, session.server.url, "steam-properties");
     // The library's steps run to the one that says it was the last, each once, in order.
     await page.waitForFunction(() => window.__warm.steps.some(([, more]) => more === 0));
     const steps = await page.evaluate(() => window.__warm.steps);
@@ -90,7 +80,7 @@ test("a steam screen's warm-up runs every step while idle, touches nothing shown
     const other = await newPage(cold);
     // No idle periods there, so no warm-up.
     await other.addInitScript(() => { window.requestIdleCallback = () => 0; });
-    await openApp(other, server.url, "steam-properties");
+    await openApp(other, session.server.url, "steam-properties");
     await fillFields(other, state);
     await other.waitForFunction(() => document.querySelector('main output[data-widget="DensityAnswer"]')?.textContent !== "");
     assert.deepEqual(await answers(page), await answers(other));

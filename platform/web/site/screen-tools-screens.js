@@ -5,14 +5,15 @@
 // hooks (data-screen, data-widget, data-action, data-role, .field, .result) and the events that
 // screen-tools.js hands on to it; it never talks to the app itself, and names no screen.
 
-import { fromLinkNumber, linkFor, toLinkNumber } from "./screen-tools/links.js";
+import { linkFor } from "./screen-tools/links.js";
+import { applyParts, computesAsTyped, inputs, partsOf, results, summaryOf } from "./screen-tools/screen-parts.js";
 import { Currency } from "./screen-tools/calculations.js";
 import { answerLine, captionOf, entryText, screenText, unitOf } from "./screen-tools/screen-text.js";
 import { RECENT_SIZE } from "./screen-tools/kept-store.js";
 import { HISTORY_SIZE, keptInputs } from "./screen-tools/kept-inputs.js";
 import { answersInView, keepFieldInView } from "./screen-tools/answers-in-view.js";
 import { gaugeNotes } from "./screen-tools/gauge.js";
-import { button, make, nextFrame, whenIdle } from "./screen-tools/dom.js";
+import { button, make } from "./screen-tools/dom.js";
 import { copy } from "./screen-tools/copy.js";
 // The looks of these tools, as text (the site's build bundles them in): adopted with the tools,
 // so that they are there as the first screen is decorated.
@@ -20,9 +21,12 @@ import looks from "./screen-tools/screens.css";
 
 const main = document.getElementById("screen");
 const PAUSE = 2000;                // ms without an edit on a live screen's valid result: kept in the history
+const KEEP_WITHIN = 500;           // ms at most before what was typed is kept on the device
 
-// The screen shown and what this module knows of it.
-let view = { name: "", parts: [], text: "", textParts: null, textDue: false, live: false, typed: false, first: null, currency: null, pause: 0 };
+// The screen shown and what this module knows of it (`text`: what its history entry would say,
+// taken for the inputs `textParts`; `textDue`: to be taken again).
+const viewOf = (name) => ({ name, parts: [], text: "", textParts: null, textDue: false, live: false, typed: false, first: null, currency: null, pause: 0 });
+let view = viewOf("");
 let page = null;          // what the page shares (screenTools)
 // What is kept on the device, each key read in its own shape: the menu's store (kept-store.js)
 // and each screen's inputs on it (kept-inputs.js). Storage full or refused (private mode): the
@@ -36,67 +40,14 @@ let gauges = null;        // the absolute values beside gauge pressures (screenT
 
 const separators = () => page.separators();
 
-// ---- What the screen shows -------------------------------------------------------------------
+// ---- What the screen shows (screen-parts.js) ------------------------------------------------
 
-const inputs = () => [...main.querySelectorAll("input[data-widget]")];
-const lists = () => [...main.querySelectorAll("select[data-widget]")];
-const results = () => [...main.querySelectorAll(".result")].filter((r) => r.querySelector("output[data-widget]"));
-const primaries = () => [...main.querySelectorAll('button[data-role="primary"][data-action]')];
-const computesAsTyped = () => primaries().length === 0;
+const currentParts = () => partsOf(main, separators(), view.currency);
 
-// The screen's inputs as link parts: drop-downs first (a preset fills its field, and the field's
-// own text comes after it), then every field that holds text, then the calculations whose
-// answers are current.
-function currentParts() {
-  const format = separators();
-  const parts = [];
-  for (const list of lists()) if (list.selectedIndex > 0) parts.push([list.dataset.widget, String(list.selectedIndex)]);
-  for (const input of inputs()) if (input.value !== "") parts.push([input.dataset.widget, toLinkNumber(input.value, format)]);
-  for (const action of view.currency?.currentActions() ?? []) parts.push(["press", action]);
-  return parts;
-}
-
-// Types the parts in as a user would, one frame after each. With `fresh`, fields and drop-downs
-// the parts do not name go back to how the screen starts first, so that what comes back is
-// exactly what was kept.
-async function applyParts(parts, fresh) {
+// Types kept or linked parts into the screen shown, stopping if it is left meanwhile.
+function bringBack(parts) {
   const screen = view;
-  const format = separators();
-  if (fresh) {
-    const named = new Set(parts.map(([k]) => k));
-    for (const list of lists()) if (!named.has(list.dataset.widget) && list.selectedIndex !== 0) choose(list, 0);
-    for (const input of inputs()) if (!named.has(input.dataset.widget) && input.value !== "") type(input, "");
-  }
-  for (const [key, value] of parts) {
-    if (view !== screen) return;
-    if (key === "press") {
-      // Only a calculation of this screen: never an advert, an article or a way off the screen.
-      const target = primaries().find((b) => b.dataset.action === value);
-      if (!target) continue;
-      target.click();
-    } else {
-      const widget = main.querySelector(`[data-widget="${CSS.escape(key)}"]`);
-      if (widget instanceof HTMLInputElement) {
-        type(widget, fromLinkNumber(value, format));
-      } else if (widget instanceof HTMLSelectElement) {
-        if (!/^\d+$/.test(value) || Number(value) >= widget.options.length) continue;
-        choose(widget, Number(value));
-      } else {
-        continue;
-      }
-    }
-    await nextFrame();
-  }
-}
-
-function type(input, text) {
-  input.value = text;
-  input.dispatchEvent(new Event("input", { bubbles: true }));
-}
-
-function choose(list, index) {
-  list.selectedIndex = index;
-  list.dispatchEvent(new Event("change", { bubbles: true }));
+  return applyParts(main, parts, separators(), () => view !== screen);
 }
 
 // ---- Kept inputs and history -------------------------------------------------------------------
@@ -117,7 +68,7 @@ function snapshot() {
   if (parts.length === 0) return;
   const due = lastDue !== null;
   lastDue = { name: view.name, parts };
-  if (!due) whenIdle(keepLast);
+  if (!due) page.whenIdle(keepLast, KEEP_WITHIN);
 }
 
 function keepLast() {
@@ -135,10 +86,10 @@ function takeTextLater() {
   if (view.textDue) return;
   view.textDue = true;
   const screen = view;
-  whenIdle(() => {
+  page.whenIdle(() => {
     if (view !== screen) return;
     takeText();
-  });
+  }, KEEP_WITHIN);
 }
 
 function takeText() {
@@ -171,21 +122,6 @@ function keepCalculation() {
   keepInHistory(view.name, view.parts, view.text);
 }
 
-// A short text of kept parts in the screen's order, with the option texts and in the current
-// number format.
-function summary(parts) {
-  const format = separators();
-  const values = new Map(parts.filter(([key]) => key !== "press"));
-  const bits = [];
-  for (const widget of main.querySelectorAll("input[data-widget], select[data-widget]")) {
-    const value = values.get(widget.dataset.widget);
-    if (value === undefined) continue;
-    if (widget instanceof HTMLSelectElement) bits.push(widget.options[Number(value)]?.textContent ?? value);
-    else bits.push(fromLinkNumber(value, format));
-  }
-  return bits.join(" · ");
-}
-
 function fillHistory(details) {
   const list = details.querySelector("ol");
   const time = new Intl.DateTimeFormat(navigator.language, { dateStyle: "short", timeStyle: "short" });
@@ -193,10 +129,10 @@ function fillHistory(details) {
     const item = make("li");
     const restore = button("", { class: "ev-tool ev-entry" });
     restore.append(make("time", { datetime: new Date(entry.at).toISOString() }, time.format(entry.at)),
-                   make("span", {}, typeof entry.text === "string" && entry.text ? entry.text : summary(entry.parts)));
+                   make("span", {}, typeof entry.text === "string" && entry.text ? entry.text : summaryOf(main, entry.parts, separators())));
     restore.addEventListener("click", () => {
       details.open = false;
-      applyParts(entry.parts, true);
+      bringBack(entry.parts);
     });
     item.append(restore);
     return item;
@@ -206,11 +142,11 @@ function fillHistory(details) {
 // ---- Decorating a screen -----------------------------------------------------------------------
 
 function markAnswers() {
-  const live = computesAsTyped();
+  const live = computesAsTyped(main);
   // A screen without fields (a look-up) shows answers from its lists alone.
-  const fields = inputs();
+  const fields = inputs(main);
   const nothingTyped = fields.length > 0 && fields.every((i) => i.value === "");
-  for (const result of results()) {
+  for (const result of results(main)) {
     const output = result.querySelector("output[data-widget]");
     const pending = output.textContent === "" || (live && nothingTyped);
     result.toggleAttribute("data-pending", pending);
@@ -221,11 +157,11 @@ function markAnswers() {
 function decorateScreen() {
   const heading = main.querySelector("h1");
   const fields = [...main.querySelectorAll(":scope > .field")];
-  const answers = results();
-  main.toggleAttribute("data-live", computesAsTyped());
+  const answers = results(main);
+  main.toggleAttribute("data-live", computesAsTyped(main));
 
   // A screen that computes as the user types one value: that value and its unit stay on top.
-  if (computesAsTyped() && inputs().length === 1 && fields.length && fields.length <= 2 &&
+  if (computesAsTyped(main) && inputs(main).length === 1 && fields.length && fields.length <= 2 &&
       fields.every((f, i) => i === 0 || f.previousElementSibling === fields[i - 1])) {
     const head = make("div", { class: "ev ev-head" });
     fields[0].before(head);
@@ -236,10 +172,10 @@ function decorateScreen() {
     const last = kept(view.name).last;
     if (last.length) {
       const offer = button("Bring back the last inputs", { class: "ev ev-tool ev-restore", "data-restore": "" });
-      offer.append(make("span", { class: "ev-summary" }, summary(last)));
+      offer.append(make("span", { class: "ev-summary" }, summaryOf(main, last, separators())));
       offer.addEventListener("click", () => {
         offer.hidden = true;
-        applyParts(last, true);
+        bringBack(last);
       });
       (heading || main.firstChild).after(offer);
     }
@@ -316,7 +252,7 @@ function validResult() {
   if (main.querySelector('input[aria-invalid="true"]')) return false;
   const note = main.querySelector('output[data-widget="MessageAnswer"]');
   if (note && note.textContent !== "") return false;
-  return results().some((r) => !r.hasAttribute("data-pending") && r.querySelector("output[data-widget]").textContent !== "");
+  return results(main).some((r) => !r.hasAttribute("data-pending") && r.querySelector("output[data-widget]").textContent !== "");
 }
 
 function pauseLater() {
@@ -331,11 +267,11 @@ function pauseLater() {
 function onScreen(name) {
   if (!name || (view.first && view.first === main.firstElementChild)) return;
   leaveScreen();
-  view = { name, parts: [], text: "", textParts: null, textDue: false, live: false, typed: false, first: null, currency: null, pause: 0 };
+  view = viewOf(name);
   // The menu is screen-tools.js's own.
   if (name !== "menu") {
     store.keepRecent([name, ...store.recent().filter((n) => n !== name)].slice(0, RECENT_SIZE));
-    view.live = computesAsTyped();
+    view.live = computesAsTyped(main);
     view.currency = new Currency(main);
     decorateScreen();
     view.parts = currentParts();
@@ -397,6 +333,6 @@ export function screenTools(shared, kept) {
       snapshot();
       leaveScreen();
     },
-    apply(parts) { applyParts(parts, true); },
+    apply(parts) { bringBack(parts); },
   };
 }

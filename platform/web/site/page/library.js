@@ -25,7 +25,6 @@ function missingLibrary(module, name) {
 // states, a step per idle period; each screen and each library module once.
 const warmedScreens = new Set();
 const warmedLibraries = new Set();
-const whenIdle = window.requestIdleCallback || ((f) => setTimeout(f, 1));
 function warmScreen(name) {
   if (warmedScreens.has(name) || typeof state.app?._engcalc_warm !== "function") return;
   warmedScreens.add(name);

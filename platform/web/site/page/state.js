@@ -174,8 +174,16 @@ function readAddress(hash) {
 
 const address = () => readAddress(location.hash);
 
+// Runs `f` once the page is idle, within `within` ms at most when given: work that no keystroke
+// is to wait for (the warm-up, the screen tools' storage).
+function whenIdle(f, within = 0) {
+  if (!window.requestIdleCallback) return setTimeout(f, within ? 50 : 1);
+  return requestIdleCallback(() => f(), within ? { timeout: within } : undefined);
+}
+
 // What the screen tools read of the page (screen-tools.js, start): they work out none of it again.
 const shared = {
+  whenIdle,
   storage,
   formatChoice,
   formatKey: FORMAT_KEY,

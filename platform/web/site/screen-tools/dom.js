@@ -12,6 +12,3 @@ export function button(text, attributes = {}) {
 }
 
 export const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
-
-// Runs `f` once the page is idle, within half a second at most (work no keystroke waits for).
-export const whenIdle = (f) => (window.requestIdleCallback ? requestIdleCallback(() => f(), { timeout: 500 }) : setTimeout(f, 50));
